@@ -1,0 +1,24 @@
+#include "core/random.h"
+
+#include <random>
+
+namespace {
+std::mt19937& Engine() {
+    static std::mt19937 engine(1);
+    return engine;
+}
+}  // namespace
+
+void Random::InitState(uint32_t seed) { Engine().seed(seed); }
+
+int Random::RangeInclusive(int lo, int hi) {
+    if (hi < lo) return lo;
+    return std::uniform_int_distribution<int>(lo, hi)(Engine());
+}
+
+float Random::Range(float lo, float hi) {
+    if (hi <= lo) return lo;
+    return std::uniform_real_distribution<float>(lo, hi)(Engine());
+}
+
+float Random::value() { return Range(0.0f, 1.0f); }
