@@ -5,7 +5,7 @@
 #include <vector>
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view line);
     static void LogWarning(std::string_view line);
     static void LogError(std::string_view line);

@@ -9,7 +9,9 @@ std::mt19937& Engine() {
 }
 }  // namespace
 
-void Random::InitState(uint32_t seed) { Engine().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Engine().seed(seed);
+}
 
 int Random::RangeInclusive(int lo, int hi) {
     if (hi < lo) return lo;
@@ -21,4 +23,6 @@ float Random::Range(float lo, float hi) {
     return std::uniform_real_distribution<float>(lo, hi)(Engine());
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+    return Range(0.0f, 1.0f);
+}

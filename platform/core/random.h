@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     // Any whole number from lo to hi, both ends included.
     static int RangeInclusive(int lo, int hi);

@@ -1,0 +1,199 @@
+#include "core/reflection.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+Registry& Registry::Instance() {
+    static Registry registry;
+    return registry;
+}
+
+TypeInfo& Registry::Add(TypeInfo info) {
+    auto owned = std::make_unique<TypeInfo>(std::move(info));
+    TypeInfo* raw = owned.get();
+    if (byName_.count(raw->name)) {
+        // Two components with one name would make scene files ambiguous; the program is wrong.
+        std::fprintf(stderr, "component type registered twice: %s\n", raw->name.c_str());
+        std::abort();
+    }
+    byType_[raw->type] = raw;
+    byName_.emplace(raw->name, std::move(owned));
+    return *raw;
+}
+
+const TypeInfo* Registry::Find(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* Registry::Find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> Registry::TypeNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, info] : byName_) names.push_back(name);
+    return names;
+}
+
+const TypeInfo* TypeInfo::base() const {
+    return baseType ? Registry::Instance().Find(*baseType) : nullptr;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view n) const {
+    for (const FieldInfo& f : fields)
+        if (f.name == n) return &f;
+    const TypeInfo* b = base();
+    return b ? b->FindField(n) : nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view n) const {
+    for (const MethodInfo& m : methods)
+        if (m.name == n) return &m;
+    const TypeInfo* b = base();
+    return b ? b->FindMethod(n) : nullptr;
+}
+
+std::vector<const FieldInfo*> TypeInfo::AllFields() const {
+    std::vector<const FieldInfo*> out;
+    if (const TypeInfo* b = base()) out = b->AllFields();
+    for (const FieldInfo& f : fields) out.push_back(&f);
+    return out;
+}
+
+// ---- value readers ----
+
+bool FieldTraits<int>::Read(const Json& j, int& out, LoadContext& ctx) {
+    if (j.is_number_integer() ||
+        (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>()))) {
+        out = static_cast<int>(j.get<double>());
+        return true;
+    }
+    ctx.Error("expected a whole number");
+    return false;
+}
+
+bool FieldTraits<float>::Read(const Json& j, float& out, LoadContext& ctx) {
+    if (j.is_number()) {
+        out = j.get<float>();
+        return true;
+    }
+    ctx.Error("expected a number");
+    return false;
+}
+
+bool FieldTraits<bool>::Read(const Json& j, bool& out, LoadContext& ctx) {
+    if (j.is_boolean()) {
+        out = j.get<bool>();
+        return true;
+    }
+    ctx.Error("expected true or false");
+    return false;
+}
+
+bool FieldTraits<std::string>::Read(const Json& j, std::string& out, LoadContext& ctx) {
+    if (j.is_string()) {
+        out = j.get<std::string>();
+        return true;
+    }
+    ctx.Error("expected a text");
+    return false;
+}
+
+bool FieldTraits<std::optional<std::string>>::Read(const Json& j, std::optional<std::string>& out,
+                                                   LoadContext& ctx) {
+    if (j.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (j.is_string()) {
+        out = j.get<std::string>();
+        return true;
+    }
+    ctx.Error("expected a text or null");
+    return false;
+}
+
+namespace {
+bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount) {
+    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+bool FieldTraits<Vector2>::Read(const Json& j, Vector2& out, LoadContext& ctx) {
+    float v[2] = {0, 0};
+    if (!ReadFloats(j, v, 2, 2)) {
+        ctx.Error("expected a vector [x, y]");
+        return false;
+    }
+    out = {v[0], v[1]};
+    return true;
+}
+
+bool FieldTraits<Vector3>::Read(const Json& j, Vector3& out, LoadContext& ctx) {
+    float v[3] = {0, 0, 0};
+    if (!ReadFloats(j, v, 2, 3)) {
+        ctx.Error("expected a vector [x, y] or [x, y, z]");
+        return false;
+    }
+    out = {v[0], v[1], v[2]};
+    return true;
+}
+
+bool FieldTraits<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
+    float v[4] = {1, 1, 1, 1};
+    if (ReadFloats(j, v, 3, 4)) {
+        out = {v[0], v[1], v[2], v[3]};
+        return true;
+    }
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        if (s.size() == 7 || s.size() == 9) {
+            bool ok = s[0] == '#';
+            float c[4] = {1, 1, 1, 1};
+            for (size_t i = 0; ok && i + 1 < s.size(); i += 2) {
+                int hi = HexDigit(s[i + 1]), lo = s.size() > i + 2 ? HexDigit(s[i + 2]) : -1;
+                ok = hi >= 0 && lo >= 0;
+                if (ok) c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+            }
+            if (ok) {
+                out = {c[0], c[1], c[2], c[3]};
+                return true;
+            }
+        }
+    }
+    ctx.Error("expected a colour [r, g, b, a] or \"#rrggbb[aa]\"");
+    return false;
+}
+
+bool FieldTraits<Ref<GameObject>>::Read(const Json& j, Ref<GameObject>& out, LoadContext& ctx) {
+    if (j.is_null()) {
+        out = nullptr;
+        return true;
+    }
+    if (!j.is_string()) {
+        ctx.Error("expected a node path (text) or null");
+        return false;
+    }
+    ctx.ResolveNode(j.get<std::string>(), [&out](GameObject* go) -> std::string {
+        out = go;
+        return "";
+    });
+    return true;
+}
+
+Json FieldTraits<Ref<GameObject>>::Write(const Ref<GameObject>& v) {
+    return v ? Json(v->Path()) : Json(nullptr);
+}
