@@ -1,0 +1,34 @@
+#pragma once
+// The persistent key-value store of the game: whole numbers and texts under text keys.
+//
+// Open() binds the store to "<dataDir>/prefs.sqlite3". Every Set/Delete is committed to disk before it
+// returns, so a crash loses nothing that was stored. When nothing was opened, the first use keeps the
+// values in memory for this run only (unit tests of other folders rely on it). Main thread only.
+#include <string>
+
+#include "storage/pref_value.h"
+
+class PlayerPrefs {
+  public:
+    // Opens or creates <dataDir>/prefs.sqlite3 (creating the folders). A damaged file is moved aside and
+    // a fresh store started. Returns false when the folder or file cannot be used; the store then lives
+    // in memory for this run.
+    static bool Open(const std::string& dataDir);
+    // $XDG_DATA_HOME/bridal-duel, else $HOME/.local/share/bridal-duel.
+    static std::string DefaultDataDir();
+    static void Close();
+    // The file behind the store, or empty while it lives in memory (or nothing is open).
+    static std::string StoreFile();
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // What the key holds: std::monostate when absent.
+    static PrefValue Lookup(const std::string& key);
+    // The game's one explicit flush: folds the write-ahead log into the database file.
+    static void Save();
+};

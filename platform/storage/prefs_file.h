@@ -1,0 +1,50 @@
+#pragma once
+// The SQLite database file behind the store: one table of keys and values, every write its own
+// committed transaction (write-ahead log, full sync).
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "storage/pref_value.h"
+#include "storage/sqlite_handles.h"
+
+using PrefsMap = std::unordered_map<std::string, PrefValue>;
+
+class PrefsFile;
+
+// The outcome of opening a file: the file and its rows, or why it could not be used.
+struct PrefsFileOpening {
+    enum class Problem { None, Damaged, Unavailable };
+    std::unique_ptr<PrefsFile> file;
+    PrefsMap rows;
+    Problem problem = Problem::None;
+    std::string reason;
+};
+
+class PrefsFile {
+  public:
+    // Opens or creates the database at path and reads all its rows. A file that is not a database,
+    // is corrupt or holds another layout is reported as Damaged; one that cannot be opened or written
+    // as Unavailable.
+    static PrefsFileOpening Open(const std::string& path);
+
+    // Each write logs an error when it fails; the caller's copy of the value then lives on for this run.
+    void PutInt(const std::string& key, int value);
+    void PutText(const std::string& key, const std::string& value);
+    void Erase(const std::string& key);
+    void Clear();
+    void Checkpoint();
+
+    const std::string& path() const { return path_; }
+
+  private:
+    PrefsFile(std::string path, SqliteDb db) : path_(std::move(path)), db_(std::move(db)) {}
+    bool Prepare();
+    void Run(sqlite3_stmt* statement, const char* what, const std::string& key);
+
+    std::string path_;
+    SqliteDb db_;  // declared before the statements: they are finalized first
+    SqliteStatement put_;
+    SqliteStatement erase_;
+    SqliteStatement clear_;
+};

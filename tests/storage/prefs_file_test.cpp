@@ -1,0 +1,234 @@
+// The store on disk: reopening, durability against a killed process, damaged files and unusable folders.
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/log.h"
+#include "storage/player_prefs.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void RunSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::vector<fs::path> DamagedCopies(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (const std::string name = entry.path().filename().string();
+            name.starts_with("prefs.sqlite3.damaged-") && !name.ends_with("-wal"))
+            found.push_back(entry.path());
+    return found;
+}
+
+bool AnyLineHas(const std::vector<std::string>& lines, const std::string& a, const std::string& b = "") {
+    for (const auto& line : lines)
+        if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return true;
+    return false;
+}
+
+class PrefsFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir.path().empty());
+        Debug::SetEcho(false);
+        Debug::TakeLines();
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        Debug::SetEcho(true);
+    }
+    fs::path File() const { return dir.path() / "prefs.sqlite3"; }
+
+    TempDir dir;
+};
+
+TEST_F(PrefsFileTest, OpenCreatesTheFoldersAndTheFileOutlivesTheProcessState) {
+    const std::string dataDir = dir / "nested/bridal-duel";
+    ASSERT_TRUE(PlayerPrefs::Open(dataDir));
+    EXPECT_EQ(PlayerPrefs::StoreFile(), dataDir + "/prefs.sqlite3");
+    PlayerPrefs::SetInt("REMOVE_ADS", 1);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetString("PlayerName", "Meera");
+    PlayerPrefs::Close();
+    EXPECT_FALSE(fs::exists(dataDir + "/prefs.sqlite3-wal")) << "closing folds the log into the file";
+
+    ASSERT_TRUE(PlayerPrefs::Open(dataDir));
+    EXPECT_EQ(PlayerPrefs::GetInt("REMOVE_ADS"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Meera");
+    EXPECT_TRUE(DamagedCopies(dataDir).empty());
+}
+
+TEST_F(PrefsFileTest, EveryWriteSurvivesAProcessKilledRightAfterIt) {
+    constexpr int kKeys = 100;
+    PlayerPrefs::Close();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!PlayerPrefs::Open(dir.path())) _exit(3);
+        for (int i = 0; i < kKeys; ++i) {
+            PlayerPrefs::SetInt("int_" + std::to_string(i), i * 7);
+            PlayerPrefs::SetString("text_" + std::to_string(i), "value " + std::to_string(i));
+        }
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    for (int i = 0; i < kKeys; ++i) {
+        EXPECT_EQ(PlayerPrefs::GetInt("int_" + std::to_string(i), -1), i * 7) << i;
+        EXPECT_EQ(PlayerPrefs::GetString("text_" + std::to_string(i)), "value " + std::to_string(i)) << i;
+    }
+}
+
+TEST_F(PrefsFileTest, AnEmptyFileIsAFreshStore) {
+    WriteAll(File(), "");
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    PlayerPrefs::SetInt("Once", 1);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Once"), 1);
+    EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+}
+
+// Each case leaves a file in place of a good store.
+struct Damage {
+    const char* name;
+    void (*make)(const fs::path& file);
+};
+
+void Garbage(const fs::path& file) {
+    WriteAll(file, "these are not the bytes of a database\n");
+}
+
+void HeaderThenGarbage(const fs::path& file) {
+    std::string bytes("SQLite format 3\0", 16);
+    bytes += std::string(8000, '\x5a');
+    WriteAll(file, bytes);
+}
+
+void Truncated(const fs::path& file) {
+    ASSERT_TRUE(PlayerPrefs::Open(file.parent_path()));
+    for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key_" + std::to_string(i), std::string(200, 'v'));
+    PlayerPrefs::Close();
+    fs::resize_file(file, fs::file_size(file) / 2 + 100);
+}
+
+// A damaged file with its write-ahead log beside it: opening must not fold the log into the file, and
+// the log goes aside with it.
+void TruncatedWithLog(const fs::path& file) {
+    ASSERT_TRUE(PlayerPrefs::Open(file.parent_path()));
+    for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key_" + std::to_string(i), std::string(200, 'v'));
+    PlayerPrefs::Save();
+    for (int i = 0; i < 400; i += 10) PlayerPrefs::SetInt("key_" + std::to_string(i), i);
+    fs::copy_file(file.string() + "-wal", file.string() + ".kept-wal");
+    PlayerPrefs::Close();
+    fs::resize_file(file, fs::file_size(file) / 2 + 100);
+    fs::rename(file.string() + ".kept-wal", file.string() + "-wal");
+}
+
+void OtherTables(const fs::path& file) {
+    RunSql(file, "CREATE TABLE scores (name TEXT, points INTEGER)");
+}
+
+void OtherLayout(const fs::path& file) {
+    RunSql(file, "CREATE TABLE prefs (key TEXT, value REAL)");
+}
+
+class DamagedStore : public PrefsFileTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStore, IsMovedAsideAndAFreshStoreStarts) {
+    GetParam().make(File());
+    const std::string before = ReadAll(File());
+    const std::string logBefore = ReadAll(File().string() + "-wal");
+    Debug::TakeLines();
+
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    std::vector<fs::path> copies = DamagedCopies(dir.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(ReadAll(copies[0]) == before) << "the damaged bytes are kept as they were";
+    if (!logBefore.empty()) {
+        EXPECT_TRUE(ReadAll(copies[0].string() + "-wal") == logBefore) << "the log goes with them";
+    }
+    EXPECT_TRUE(AnyLineHas(Debug::TakeLines(), File().string() + " ", copies[0].string()));
+
+    EXPECT_FALSE(PlayerPrefs::HasKey("key_1"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("key_10"));
+    PlayerPrefs::SetInt("GemsTotal", 30);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 30);
+    EXPECT_EQ(DamagedCopies(dir.path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStore,
+    ::testing::Values(Damage{"Garbage", Garbage}, Damage{"HeaderThenGarbage", HeaderThenGarbage},
+                      Damage{"Truncated", Truncated}, Damage{"TruncatedWithLog", TruncatedWithLog},
+                      Damage{"OtherTables", OtherTables}, Damage{"OtherLayout", OtherLayout}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsFileTest, AFolderThatCannotBeCreatedFallsBackToMemory) {
+    WriteAll(dir.path() / "plain-file", "x");
+    const std::string dataDir = dir / "plain-file/bridal-duel";
+    EXPECT_FALSE(PlayerPrefs::Open(dataDir));
+    EXPECT_TRUE(AnyLineHas(Debug::TakeLines(), dataDir, "in memory"));
+    EXPECT_EQ(PlayerPrefs::StoreFile(), "");
+    PlayerPrefs::SetInt("GemsTotal", 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 5);
+}
+
+// Run in a child so that, when the tests run as root, the child can drop to an ordinary user for whom
+// the folder's permissions count.
+TEST_F(PrefsFileTest, AFolderThatCannotBeWrittenFallsBackToMemory) {
+    const fs::path locked = dir.path() / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+    PlayerPrefs::Close();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        if (PlayerPrefs::Open(locked.string())) _exit(11);
+        if (!AnyLineHas(Debug::TakeLines(), locked.string(), "in memory")) _exit(12);
+        if (!PlayerPrefs::StoreFile().empty()) _exit(13);
+        PlayerPrefs::SetInt("GemsTotal", 5);
+        _exit(PlayerPrefs::GetInt("GemsTotal") == 5 ? 0 : 14);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(locked / "prefs.sqlite3"));
+}
+
+}  // namespace
