@@ -1,0 +1,13 @@
+#pragma once
+// How the device can reach the network.
+
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork,
+};
+
+// Looks at the network interfaces: one other than loopback that is up and running and has an IPv4 or
+// IPv6 address beyond link-local. Mobile-broadband interfaces (wwan*, ppp*, rmnet*) count as carrier
+// data, any other as the local network, which wins when both are present.
+NetworkReachability DetectNetworkReachability();
