@@ -4,6 +4,7 @@
 #include "core/game_object.h"
 #include "core/log.h"
 #include "core/reflection.h"
+#include "core/time.h"
 
 namespace {
 // Frame times are sums of float steps; a wake-up due within this margin counts as due.
@@ -25,7 +26,7 @@ uint64_t Scheduler::ResumeAt(double time, Routine::Handle h) {
 
 uint64_t Scheduler::ResumeNextFrame(Routine::Handle h) {
     uint64_t ticket = nextTicket_++;
-    FrameKey key{currentFrame_ + 1, ticket};
+    FrameKey key{Time::frameCount + 1, ticket};
     nextFrame_.emplace(key, Entry{h, nullptr, {}, 0, 0});
     frameTickets_.emplace(ticket, key);
     return ticket;
@@ -76,7 +77,6 @@ bool Scheduler::HasInvoke(const Component* owner, std::string_view method) const
 }
 
 void Scheduler::RunDue(double time, int frame) {
-    currentFrame_ = frame;
     const uint64_t cutoff = nextTicket_;
     while (RunOne(time, frame, cutoff)) {
     }
@@ -130,11 +130,4 @@ void Scheduler::Resume(RoutineRecord* record, std::coroutine_handle<> h) {
     h.resume();
     record->running = false;
     if (record->done || record->stopRequested) record->owner->EraseRoutine(record);
-}
-
-void Scheduler::Clear() {
-    timed_.clear();
-    nextFrame_.clear();
-    timedTickets_.clear();
-    frameTickets_.clear();
 }

@@ -28,7 +28,6 @@ class Scheduler {
     void RunDue(double time, int frame);
 
     size_t pendingCount() const { return timed_.size() + nextFrame_.size(); }
-    void Clear();
 
     // Resumes a frame of a started routine and frees the routine when it ended or was stopped meanwhile.
     static void Resume(RoutineRecord* record, std::coroutine_handle<> h);
@@ -51,5 +50,4 @@ class Scheduler {
     std::map<uint64_t, TimedKey> timedTickets_;
     std::map<uint64_t, FrameKey> frameTickets_;
     uint64_t nextTicket_ = 1;
-    int currentFrame_ = 0;
 };
