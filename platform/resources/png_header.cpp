@@ -1,0 +1,53 @@
+#include "resources/png_header.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+namespace {
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+// Signature, then the IHDR chunk: length, type, 13 bytes of data, CRC.
+constexpr size_t kHeaderBytes = 8 + 4 + 4 + 13 + 4;
+
+uint32_t BigEndian(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+uint32_t Crc32(const uint8_t* data, size_t n) {
+    uint32_t crc = 0xffffffffu;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xffffffffu;
+}
+
+PngHeader Damaged(std::string problem) {
+    PngHeader h;
+    h.status = PngHeader::Status::Damaged;
+    h.problem = std::move(problem);
+    return h;
+}
+}  // namespace
+
+PngHeader ReadPngHeader(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::array<uint8_t, kHeaderBytes> b{};
+    in.read(reinterpret_cast<char*>(b.data()), b.size());
+    if (static_cast<size_t>(in.gcount()) < b.size()) return Damaged("too short for a PNG header");
+    if (std::memcmp(b.data(), kSignature, sizeof kSignature) != 0) return Damaged("not a PNG file");
+    if (BigEndian(&b[8]) != 13 || std::memcmp(&b[12], "IHDR", 4) != 0)
+        return Damaged("the PNG header chunk is missing");
+    if (Crc32(&b[12], 4 + 13) != BigEndian(&b[29])) return Damaged("the PNG header is corrupt");
+    const uint32_t w = BigEndian(&b[16]), h = BigEndian(&b[20]);
+    constexpr uint32_t kMaxSide = 16384;  // the largest texture side GPUs commonly take
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
+        return Damaged("unusable image size " + std::to_string(w) + "x" + std::to_string(h));
+    PngHeader ok;
+    ok.status = PngHeader::Status::Ok;
+    ok.width = static_cast<int>(w);
+    ok.height = static_cast<int>(h);
+    return ok;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Texture: an image of RGBA8 pixels, either read from a PNG file (decoded the first time its pixels are
+// asked for) or made by code from pixels.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+// A region of a texture in pixels; x and y count from the top-left pixel (the first stored row).
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const PixelRect&) const = default;
+};
+
+class Texture {
+  public:
+    // A texture of a PNG file whose size was read from its header; `path` is its resource path.
+    static std::shared_ptr<Texture> FromFile(std::string path, std::string file, int width, int height);
+    // A texture made by code: `rgba` holds width × height × 4 bytes, top row first (a buffer of the wrong
+    // size is logged and replaced by transparent pixels). `path` is only a name for inspection.
+    static std::shared_ptr<Texture> FromPixels(std::string path, int width, int height,
+                                               std::vector<uint8_t> rgba);
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const std::string& path() const { return path_; }
+    // The file it was read from ("" for a texture made by code).
+    const std::string& file() const { return file_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // RGBA8, width × height × 4 bytes, top row first. A file texture is decoded on the first call; a file
+    // that cannot be decoded logs one line and reads as transparent pixels.
+    std::span<const uint8_t> pixels();
+    // Writable pixels; counts as a change (the revision goes up), so edit right after the call.
+    std::span<uint8_t> EditPixels();
+    // Replaces every pixel (same size rule as FromPixels).
+    void SetPixels(std::vector<uint8_t> rgba);
+    bool decoded() const { return decoded_; }
+    // Bytes of decoded pixels held (0 until decoded).
+    size_t pixelBytes() const { return pixels_.size(); }
+
+    // Goes up whenever the pixels change (decoding included), so a GPU copy knows when to upload again.
+    uint64_t revision() const { return revision_; }
+
+  private:
+    Texture(std::string path, std::string file, int width, int height);
+    void Decode();
+    void Adopt(std::vector<uint8_t> rgba);
+
+    std::string path_;
+    std::string file_;
+    int width_ = 0;
+    int height_ = 0;
+    bool decoded_ = false;
+    uint64_t revision_ = 0;
+    std::vector<uint8_t> pixels_;
+};
