@@ -1,0 +1,218 @@
+#include "resources/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../storage/temp_dir.h"
+#include "core/log.h"
+#include "png_files.h"
+
+namespace {
+constexpr uint8_t kRed[4] = {255, 0, 0, 255};
+constexpr uint8_t kTeal[4] = {0, 128, 128, 64};
+
+// Two asset roots as the app sets them: the override folder first, then the generated art.
+class ResourcesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Resources::SetRoots({overrides, generated + "/"});
+        Debug::TakeLines();
+        Debug::SetEcho(false);
+    }
+    void TearDown() override {
+        Resources::SetRoots({});
+        Debug::SetEcho(true);
+    }
+    static std::vector<std::string> Log() { return Debug::TakeLines(); }
+
+    TempDir base;
+    const std::string overrides = base / "Resources";
+    const std::string generated = base / "generated";
+};
+
+std::string operator/(const std::string& folder, const std::string& name) {
+    return folder + "/" + name;
+}
+
+TEST_F(ResourcesTest, MissingOrOutsidePathsLoadAsNothingSilently) {
+    // Files that exist, but not under a root by the given path.
+    ASSERT_TRUE(WritePng(generated / "BG/Bg_1.png", 2, 2, kRed));
+    ASSERT_TRUE(WritePng(base / "Outside.png", 2, 2, kRed));
+    const std::string absolute = generated / "BG/Bg_1";
+    for (const char* path : {"BG/Bg_9", "Nope/Deep/Missing", "", ".png", "BG", "../generated/BG/Bg_1",
+                             "BG/../../Outside", "..", absolute.c_str()}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Resources::LoadSprite(path), nullptr);
+        EXPECT_EQ(Resources::LoadTexture(path), nullptr);
+    }
+    EXPECT_EQ(Resources::LoadSprite("BG/Bg_9"), nullptr);  // the cached answer
+    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(Resources::TextureBytes(), 0u);
+}
+
+TEST_F(ResourcesTest, CachesByPathAndSharesOneTexturePerFile) {
+    ASSERT_TRUE(WritePng(generated / "Avatars/Avatar_1.png", 4, 3, kRed));
+    Sprite* sprite = Resources::LoadSprite("Avatars/Avatar_1");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(Resources::LoadSprite("Avatars/Avatar_1"), sprite);
+    EXPECT_EQ(Resources::LoadSprite("Avatars/Avatar_1.png"), sprite);
+    EXPECT_EQ(Resources::LoadTexture("Avatars/Avatar_1"), sprite->texture());
+    EXPECT_EQ(sprite->path(), "Avatars/Avatar_1");
+    EXPECT_EQ(sprite->texture()->path(), "Avatars/Avatar_1");
+    EXPECT_EQ(sprite->texture()->width(), 4);
+    EXPECT_EQ(sprite->texture()->height(), 3);
+    EXPECT_EQ(sprite->rect(), (PixelRect{0, 0, 4, 3}));
+
+    // A texture asked for first is the one the sprite gets later.
+    ASSERT_TRUE(WritePng(generated / "Avatars/Avatar_2.png", 1, 1, kRed));
+    Texture* texture = Resources::LoadTexture("Avatars/Avatar_2.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(Resources::LoadSprite("Avatars/Avatar_2")->texture(), texture);
+}
+
+TEST_F(ResourcesTest, OverrideRootWinsAndTheGeneratedRootFillsIn) {
+    ASSERT_TRUE(WritePng(generated / "BG/Bg_1.png", 8, 8, kRed));
+    ASSERT_TRUE(WritePng(overrides / "BG/Bg_1.png", 5, 7, kTeal));
+    ASSERT_TRUE(WritePng(generated / "BG/Bg_2.png", 3, 3, kRed));
+    EXPECT_EQ(Resources::LoadSprite("BG/Bg_1")->texture()->width(), 5);
+    EXPECT_EQ(Resources::LoadSprite("BG/Bg_1")->texture()->height(), 7);
+    EXPECT_EQ(Resources::LoadSprite("BG/Bg_2")->texture()->width(), 3);
+}
+
+TEST_F(ResourcesTest, ManifestGivesPivotAndPixelsPerUnitOfItsRootOnly) {
+    ASSERT_TRUE(WritePng(generated / "Hair/Hair_1.png", 200, 100, kRed));
+    ASSERT_TRUE(WritePng(generated / "Hair/Hair_2.png", 50, 50, kRed));
+    ASSERT_TRUE(WritePng(generated / "Lips/Lips_1.png", 40, 20, kRed));
+    ASSERT_TRUE(WritePng(overrides / "Lips/Lips_1.png", 40, 20, kTeal));
+    WriteText(generated / "manifest.json", R"({"sprites": {
+        "Hair/Hair_1": {"w": 200, "h": 100, "pivot": [0.25, 0], "ppu": 50},
+        "Lips/Lips_1": {"w": 40, "h": 20, "pivot": [0, 1], "ppu": 10}}})");
+
+    Sprite* hair = Resources::LoadSprite("Hair/Hair_1");
+    ASSERT_NE(hair, nullptr);
+    EXPECT_EQ(hair->pivot(), (Vector2{0.25f, 0}));
+    EXPECT_FLOAT_EQ(hair->pixelsPerUnit(), 50);
+    // 4 × 2 units; the pivot a quarter in from the left on the bottom edge.
+    EXPECT_EQ(hair->bounds().size, (Vector3{4, 2, 0}));
+    EXPECT_EQ(hair->bounds().center, (Vector3{1, 1, 0}));
+    EXPECT_EQ(hair->bounds().min(), (Vector3{-1, 0, 0}));
+
+    Sprite* plain = Resources::LoadSprite("Hair/Hair_2");  // no entry
+    EXPECT_EQ(plain->pivot(), (Vector2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(plain->pixelsPerUnit(), 100);
+    EXPECT_EQ(plain->bounds().center, (Vector3{0, 0, 0}));
+
+    // The override has no manifest beside it: the generated entry does not describe that file.
+    Sprite* lips = Resources::LoadSprite("Lips/Lips_1");
+    EXPECT_EQ(lips->pivot(), (Vector2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(lips->pixelsPerUnit(), 100);
+    EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(ResourcesTest, SidecarPlacesAFileWithoutManifestEntry) {
+    ASSERT_TRUE(WritePng(overrides / "Bindi/Bindi_1.png", 10, 10, kRed));
+    WriteText(overrides / "Bindi/Bindi_1.json", R"({"w": 10, "h": 10, "pivot": [0.5, 0], "ppu": 20})");
+    ASSERT_TRUE(WritePng(overrides / "Bindi/Bindi_2.png", 10, 10, kRed));
+    WriteText(overrides / "Bindi/Bindi_2.json", R"({"pivot": "middle", "ppu": 0})");
+
+    Sprite* placed = Resources::LoadSprite("Bindi/Bindi_1");
+    EXPECT_EQ(placed->pivot(), (Vector2{0.5f, 0}));
+    EXPECT_FLOAT_EQ(placed->pixelsPerUnit(), 20);
+    EXPECT_TRUE(Log().empty());
+
+    // Unusable fields keep their defaults and are reported once.
+    Sprite* odd = Resources::LoadSprite("Bindi/Bindi_2");
+    EXPECT_EQ(odd->pivot(), (Vector2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(odd->pixelsPerUnit(), 100);
+    std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("Bindi_2.json"), std::string::npos);
+}
+
+TEST_F(ResourcesTest, DamagedManifestIsReportedOnceAndSpritesStillLoad) {
+    ASSERT_TRUE(WritePng(generated / "A.png", 2, 2, kRed));
+    ASSERT_TRUE(WritePng(generated / "B.png", 2, 2, kRed));
+    WriteText(generated / "manifest.json", R"({"sprites": {"A": )");
+    EXPECT_EQ(Resources::LoadSprite("A")->pivot(), (Vector2{0.5f, 0.5f}));
+    EXPECT_NE(Resources::LoadSprite("B"), nullptr);
+    std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("manifest.json"), std::string::npos);
+}
+
+TEST_F(ResourcesTest, DamagedPngLoadsAsNothingWithOneLogLine) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"Garbage", "this is not an image at all, just some text"},
+        {"Empty", ""},
+        {"Cut", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        WriteText(overrides / (name + ".png"), bytes);
+        EXPECT_EQ(Resources::LoadSprite(name), nullptr);
+        EXPECT_EQ(Resources::LoadSprite(name), nullptr);
+        EXPECT_EQ(Resources::LoadTexture(name), nullptr);
+        std::vector<std::string> log = Log();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find(name + ".png"), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find("damaged"), std::string::npos) << log[0];
+    }
+}
+
+TEST_F(ResourcesTest, PixelsAreDecodedOnFirstUse) {
+    ASSERT_TRUE(WritePng(generated / "Frame.png", 3, 2, kTeal));
+    Sprite* sprite = Resources::LoadSprite("Frame");
+    Texture* texture = sprite->texture();
+    EXPECT_FALSE(texture->decoded());
+    EXPECT_EQ(Resources::TextureBytes(), 0u);
+    const uint64_t before = texture->revision();
+
+    std::span<const uint8_t> px = texture->pixels();
+    ASSERT_EQ(px.size(), 3u * 2 * 4);
+    for (size_t i = 0; i < px.size(); i += 4)
+        EXPECT_EQ((std::vector<uint8_t>(px.begin() + i, px.begin() + i + 4)),
+                  (std::vector<uint8_t>(kTeal, kTeal + 4)));
+    EXPECT_TRUE(texture->decoded());
+    EXPECT_GT(texture->revision(), before);
+    EXPECT_EQ(Resources::TextureBytes(), 3u * 2 * 4);
+}
+
+TEST_F(ResourcesTest, BodyThatCannotBeDecodedReadsTransparentWithOneLogLine) {
+    ASSERT_TRUE(WritePng(generated / "Broken.png", 4, 4, kRed));
+    // Keep the header, lose the image data.
+    std::filesystem::resize_file(generated / "Broken.png", 40);
+    Texture* texture = Resources::LoadTexture("Broken");
+    ASSERT_NE(texture, nullptr);
+    std::span<const uint8_t> px = texture->pixels();
+    ASSERT_EQ(px.size(), 4u * 4 * 4);
+    EXPECT_EQ(std::count(px.begin(), px.end(), 0), static_cast<long>(px.size()));
+    texture->pixels();
+    std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("Broken.png"), std::string::npos);
+}
+
+TEST(TextureTest, MadeFromPixelsAndEdited) {
+    Debug::TakeLines();
+    std::shared_ptr<Texture> t = Texture::FromPixels("painted", 2, 1, {1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_TRUE(t->decoded());
+    EXPECT_EQ(t->pixels()[4], 5);
+    const uint64_t r = t->revision();
+    t->EditPixels()[0] = 9;
+    EXPECT_EQ(t->pixels()[0], 9);
+    EXPECT_GT(t->revision(), r);
+
+    // A buffer of the wrong size is refused and replaced by transparent pixels.
+    Debug::SetEcho(false);
+    t->SetPixels({1, 2, 3});
+    Debug::SetEcho(true);
+    EXPECT_EQ(t->pixels().size(), 8u);
+    EXPECT_EQ(t->pixels()[0], 0);
+    EXPECT_EQ(Debug::TakeLines().size(), 1u);
+
+    Sprite sprite("", t, PixelRect{1, 0, 1, 1}, {0, 0}, -3);
+    EXPECT_FLOAT_EQ(sprite.pixelsPerUnit(), 100);
+    EXPECT_EQ(sprite.bounds().center, (Vector3{0.005f, 0.005f, 0}));
+}
+}  // namespace
