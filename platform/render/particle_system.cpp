@@ -1,0 +1,79 @@
+#include "render/particle_system.h"
+
+#include <cmath>
+
+#include "core/game_object.h"
+#include "core/reflection.h"
+#include "core/time.h"
+
+BD_REGISTER_COMPONENT(ParticleSystem) {
+    r.Field("playOnAwake", &ParticleSystem::playOnAwake);
+    r.Field("loop", &ParticleSystem::loop);
+    r.Field("duration", &ParticleSystem::duration);
+    r.Field("startLifetime", &ParticleSystem::startLifetime);
+    r.Field("startSpeed", &ParticleSystem::startSpeed);
+    r.Field("startSize", &ParticleSystem::startSize);
+    r.Field("startColor", &ParticleSystem::startColor);
+    r.Field("emissionRate", &ParticleSystem::emissionRate);
+    r.Field("burstCount", &ParticleSystem::burstCount);
+    r.Field("look", &ParticleSystem::look);
+    r.Field("shapeSpriteRenderer", &ParticleSystem::shapeSpriteRenderer);
+    r.Field("sortingLayerName", &ParticleSystem::sortingLayerName);
+    r.Field("sortingOrder", &ParticleSystem::sortingOrder);
+    r.Method("Play", &ParticleSystem::Play);
+    r.Method("Stop", &ParticleSystem::Stop);
+    r.Method("Clear", &ParticleSystem::Clear);
+}
+
+double ParticleSystem::Elapsed() const {
+    return Time::timeAsDouble - startTime_;
+}
+
+void ParticleSystem::Play() {
+    if (isPlaying() || !gameObject()->activeInHierarchy()) return;
+    playing_ = true;
+    startTime_ = Time::timeAsDouble;
+}
+
+void ParticleSystem::Stop() {
+    if (!isPlaying()) return;
+    if (isEmitting())
+        particlesEndTime_ = Time::timeAsDouble + startLifetime;
+    else
+        particlesEndTime_ = startTime_ + duration + startLifetime;
+    playing_ = false;
+}
+
+void ParticleSystem::Clear() {
+    particlesEndTime_ = 0;
+    // Past its emission a play has nothing left but the particles.
+    if (isPlaying() && !isEmitting()) playing_ = false;
+}
+
+bool ParticleSystem::isPlaying() const {
+    return playing_ && (loop || Elapsed() < duration + startLifetime);
+}
+
+bool ParticleSystem::isEmitting() const {
+    return playing_ && (loop || Elapsed() < duration);
+}
+
+bool ParticleSystem::IsAlive() const {
+    return isPlaying() || Time::timeAsDouble < particlesEndTime_;
+}
+
+float ParticleSystem::time() const {
+    if (!isPlaying()) return 0;
+    const double t = Elapsed();
+    if (duration <= 0) return 0;
+    return static_cast<float>(loop ? std::fmod(t, duration) : std::min<double>(t, duration));
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnDisable() {
+    Stop();
+    Clear();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// ParticleSystem: the play state and settings of a particle effect (sparkle bursts, gem flights, star
+// showers). A play lasts `duration` seconds of emission; without `loop` the system keeps playing until
+// the last particle emitted has lived `startLifetime` more seconds, then stops by itself. Times are the
+// engine's frame time.
+#include <string>
+
+#include "core/component.h"
+#include "core/math.h"
+#include "core/ref.h"
+#include "render/sorting_layer.h"
+#include "render/sprite_renderer.h"
+
+class ParticleSystem : public Component {
+  public:
+    bool playOnAwake = true;  // plays whenever its object becomes active
+    bool loop = false;
+    float duration = 1.0f;       // seconds of emission per play (per cycle when looping)
+    float startLifetime = 1.0f;  // seconds each particle lives
+    float startSpeed = 5.0f;     // world units per second
+    float startSize = 0.1f;      // world units
+    Color startColor = Color::white();
+    float emissionRate = 10.0f;    // particles per second while emitting
+    int burstCount = 0;            // particles emitted at once at the start of each cycle
+    std::string look = "sparkle";  // particle picture: "sparkle", "gem" or "star"
+    // When set, particles start on this renderer's sprite instead of at the node.
+    Ref<SpriteRenderer> shapeSpriteRenderer;
+    std::string sortingLayerName = SortingLayer::kDefault;
+    int sortingOrder = 0;
+
+    // Starts a play from the beginning; no effect while it is already playing or while its object is
+    // inactive.
+    void Play();
+    // Ends emission; particles already out live on for their lifetime.
+    void Stop();
+    // Removes the particles already out; emission goes on if it is playing.
+    void Clear();
+
+    bool isPlaying() const;
+    bool isEmitting() const;
+    // Particles may still be out: playing, or stopped less than a lifetime ago and not cleared since.
+    bool IsAlive() const;
+    // Seconds into the current cycle of emission (0 when not playing).
+    float time() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    double Elapsed() const;
+
+    bool playing_ = false;
+    double startTime_ = 0;
+    double particlesEndTime_ = 0;  // when the last particle emitted before a Stop dies
+};

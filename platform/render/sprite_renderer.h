@@ -1,0 +1,19 @@
+#pragma once
+// SpriteRenderer: draws a sprite at its node, tinted, optionally mirrored, in the order given by its
+// sorting layer and its sorting order within the layer.
+#include <string>
+
+#include "core/component.h"
+#include "core/math.h"
+#include "render/sorting_layer.h"
+#include "resources/sprite.h"
+
+class SpriteRenderer : public Component {
+  public:
+    Sprite* sprite = nullptr;
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+    std::string sortingLayerName = SortingLayer::kDefault;
+    int sortingOrder = 0;
+};
