@@ -5,7 +5,6 @@
 #include "instruments.h"
 #include "melody.h"
 #include "pitch.h"
-#include "rng.h"
 #include "sequencer.h"
 #include "tabla.h"
 

@@ -8,9 +8,9 @@
 struct Note {
     double beat;   // start, in beats from the track's start
     double beats;  // held length in beats
-    double midi;   // pitch (for drums: ignored or a tuning)
+    double midi;   // pitch; unused by drum strokes
     float velocity = 1.0f;
-    char stroke = 0;  // drum stroke, for percussion tracks
+    char stroke = 0;  // the bol of a tabla stroke (see TablaStroke), 0 for pitched notes
 };
 
 // Renders one note; `seconds` is the note's held length at the track's tempo.
