@@ -1,0 +1,158 @@
+// scenario_check GAME SCRIPT EXPECTED
+//
+// Runs the game's scenario player on SCRIPT with a fresh data folder and compares what it prints with
+// EXPECTED: one JSON value per printed line, in order. An expected object matches an object that has
+// at least its keys with matching values (so a check names only what it is about); numbers match
+// within 1e-4 (absolute) or 1e-5 (relative); the text "*" matches anything. A line "# exit N" in
+// EXPECTED sets the exit status to expect (0 otherwise); other lines starting with '#' are comments.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+bool Matches(const Json& want, const Json& got, std::string& why, const std::string& where) {
+    if (want.is_string() && want.get<std::string>() == "*") return true;
+    if (want.is_number() && got.is_number()) {
+        const double a = want.get<double>(), b = got.get<double>();
+        if (std::fabs(a - b) <= 1e-4 || std::fabs(a - b) <= 1e-5 * std::max(std::fabs(a), std::fabs(b))) return true;
+        why = where + ": expected " + want.dump() + ", got " + got.dump();
+        return false;
+    }
+    if (want.is_object() && got.is_object()) {
+        for (auto it = want.begin(); it != want.end(); ++it) {
+            if (!got.contains(it.key())) {
+                why = where + ": missing key \"" + it.key() + "\" in " + got.dump();
+                return false;
+            }
+            if (!Matches(it.value(), got[it.key()], why, where + "." + it.key())) return false;
+        }
+        return true;
+    }
+    if (want.is_array() && got.is_array()) {
+        if (want.size() != got.size()) {
+            why = where + ": expected " + want.dump() + ", got " + got.dump();
+            return false;
+        }
+        for (size_t i = 0; i < want.size(); ++i)
+            if (!Matches(want[i], got[i], why, where + "[" + std::to_string(i) + "]")) return false;
+        return true;
+    }
+    if (want == got) return true;
+    why = where + ": expected " + want.dump() + ", got " + got.dump();
+    return false;
+}
+
+std::string RunGame(const std::string& game, const std::string& script, const std::string& dataDir, int& status) {
+    std::array<int, 2> out{};
+    if (pipe(out.data()) != 0) {
+        status = -1;
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl(game.c_str(), game.c_str(), "--headless", "--script", script.c_str(), "--data-dir", dataDir.c_str(),
+              static_cast<char*>(nullptr));
+        std::perror("exec");
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return text;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: scenario_check GAME SCRIPT EXPECTED\n";
+        return 2;
+    }
+    std::ifstream expectedFile(argv[3]);
+    if (!expectedFile) {
+        std::cerr << "cannot read " << argv[3] << "\n";
+        return 2;
+    }
+    std::vector<Json> expected;
+    int wantStatus = 0;
+    std::string line;
+    for (int n = 1; std::getline(expectedFile, line); ++n) {
+        if (line.rfind("# exit ", 0) == 0) {
+            wantStatus = std::atoi(line.c_str() + 7);
+            continue;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        try {
+            expected.push_back(Json::parse(line));
+        } catch (const std::exception& e) {
+            std::cerr << argv[3] << ":" << n << ": not JSON: " << e.what() << "\n";
+            return 2;
+        }
+    }
+
+    const auto dataDir = std::filesystem::temp_directory_path() /
+                         ("bd-scenario-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dataDir);
+    int status = 0;
+    const std::string output = RunGame(argv[1], argv[2], dataDir.string(), status);
+    std::filesystem::remove_all(dataDir);
+
+    std::vector<std::string> got;
+    std::istringstream lines(output);
+    while (std::getline(lines, line))
+        if (!line.empty()) got.push_back(line);
+
+    bool ok = true;
+    for (size_t i = 0; i < std::max(expected.size(), got.size()); ++i) {
+        std::string why;
+        if (i >= got.size()) {
+            std::cerr << "line " << i + 1 << ": missing, expected " << expected[i].dump() << "\n";
+            ok = false;
+            break;
+        }
+        if (i >= expected.size()) {
+            std::cerr << "line " << i + 1 << ": unexpected output " << got[i] << "\n";
+            ok = false;
+            break;
+        }
+        Json value;
+        try {
+            value = Json::parse(got[i]);
+        } catch (const std::exception&) {
+            std::cerr << "line " << i + 1 << ": not JSON: " << got[i] << "\n";
+            ok = false;
+            break;
+        }
+        if (!Matches(expected[i], value, why, "line " + std::to_string(i + 1))) {
+            std::cerr << why << "\n";
+            ok = false;
+        }
+    }
+    if (status != wantStatus) {
+        std::cerr << "exit status " << status << ", expected " << wantStatus << "\n";
+        ok = false;
+    }
+    if (!ok) std::cerr << "--- output of " << argv[2] << ":\n" << output;
+    return ok ? 0 : 1;
+}
