@@ -1,0 +1,47 @@
+#pragma once
+// Placeholders in scene files. Any text may hold "{...}" placeholders that are replaced by the values
+// of the variables in scope (the "repeat" and "vars" of the node and its ancestors):
+//
+//   "Heel_{i}"        the value of i          "{i+1}", "{i*120}", "{(i-1)*2}"   whole-number sums
+//   "{{" and "}}"     a literal brace
+//
+// A text that is nothing but one placeholder keeps the value's own type ("pos": ["{i*120}", 0] gives a
+// number) except where the place takes a text (node names, text fields), which always gets a text.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/reflection.h"
+
+namespace scenefile {
+
+// The variables visible at one place of a file; a later definition hides an earlier one of that name.
+class SceneVars {
+  public:
+    void Set(std::string name, Json value);
+    const Json* Find(std::string_view name) const;
+    // "i, cat" (for messages).
+    std::string Names() const;
+
+  private:
+    std::vector<std::pair<std::string, Json>> vars_;
+};
+
+// Whether a lone placeholder keeps the type of its value or always becomes a text.
+enum class Place { Value, Text };
+
+// Replaces the placeholders of `text`. False with `error` set for a malformed placeholder or an unknown
+// variable.
+bool ExpandText(std::string_view text, const SceneVars& vars, Place place, Json& out, std::string& error);
+// The same for every text inside `value` (object keys stay as they are).
+bool ExpandValue(const Json& value, const SceneVars& vars, Place place, Json& out, std::string& error);
+// True when some text inside `value` holds a brace, so that expanding could change it.
+bool HasPlaceholders(const Json& value);
+
+// A variable name: a letter or '_', then letters, digits and '_'.
+bool IsVariableName(std::string_view name);
+// A variable's value as it reads inside a text ("3", "0.5", "Lehenga", "true").
+std::string FormatValue(const Json& value);
+
+}  // namespace scenefile

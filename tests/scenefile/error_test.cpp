@@ -1,0 +1,195 @@
+// Errors in scene files: each names its file and place, and the running scene stays as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/engine.h"
+#include "core/scene_file.h"
+#include "core/scene_manager.h"
+#include "scene_fixture.h"
+
+namespace {
+
+struct BadCase {
+    const char* what;
+    // Nodes after the scene's first one (a Probe that must never wake); or, when `raw`, the whole file
+    // (nullptr: no file at all).
+    const char* nodes;
+    const char* message;  // must appear in the error
+    std::vector<std::pair<const char*, const char*>> prefabs = {};
+    bool raw = false;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class BadSceneTest : public SceneFileTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadSceneTest, IsReportedAndTheRunningSceneStays) {
+    const BadCase& c = GetParam();
+    Write("Good.scene.json", R"({"scene": "Good", "nodes": [
+        {"name": "Keeper", "components": [{"type": "Probe", "tag": "good"}]}]})");
+    if (!c.raw)
+        Write("Bad.scene.json", std::string(R"({"scene": "Bad", "nodes": [
+            {"name": "Half", "components": [{"type": "Probe", "tag": "half"}]},
+            )") + c.nodes + "]}");
+    else if (c.nodes)
+        Write("Bad.scene.json", c.nodes);
+    for (const auto& [name, text] : c.prefabs) Write(std::string(name) + ".prefab.json", text);
+    Install({"Good", "Bad"});
+    ASSERT_TRUE(Load("Good")) << error;
+    Engine::Instance().Frame(1.0f / 60);
+    GameObject* keeper = Node("/Keeper");
+    Probe::Log().clear();
+
+    EXPECT_FALSE(Load("Bad"));
+    EXPECT_NE(error.find(c.message), std::string::npos) << "error was:\n" << error;
+    EXPECT_NE(SceneManager::lastError().find(c.message), std::string::npos);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Good");
+    EXPECT_EQ(Engine::Instance().Roots(), std::vector<GameObject*>{keeper});
+    Engine::Instance().Frame(1.0f / 60);
+    EXPECT_TRUE(Probe::Log().empty());  // neither scene saw a callback
+}
+
+const char* kPrefabP = R"({"node": {"name": "P", "children": [{"name": "Body"}]}})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BadSceneTest,
+    ::testing::Values(
+        BadCase{"unreadable file", nullptr, "Bad.scene.json: the file cannot be read", {}, true},
+        BadCase{"JSON syntax",
+                "{\"scene\": \"Bad\",\n \"nodes\": [{\"name\": \"A\",, }]}",
+                "Bad.scene.json: parse error at line 2, column",
+                {},
+                true},
+        BadCase{"scene name",
+                R"({"scene": "Other", "nodes": []})",
+                "Bad.scene.json: scene: the file is named for scene \"Bad\" but says \"Other\"",
+                {},
+                true},
+        BadCase{"unknown component type", R"({"name": "X", "components": [{"type": "Nope"}]})",
+                "Bad.scene.json: nodes[1].components[0] (Nope): unknown component type \"Nope\""},
+        BadCase{"unknown field", R"({"components": [{"type": "Kinds", "cont": 1}]})",
+                "Bad.scene.json: nodes[1].components[0] (Kinds).cont: component type \"Kinds\" has no field "
+                "\"cont\" (its fields: count, "},
+        BadCase{"wrong value type", R"({"components": [{"type": "Kinds", "count": "many"}]})",
+                "Bad.scene.json: nodes[1].components[0] (Kinds).count: expected a whole number"},
+        BadCase{"wrong type in a list", R"({"components": [{"type": "Kinds", "targets": [3]}]})",
+                "nodes[1].components[0] (Kinds).targets: expected a node path"},
+        BadCase{"unknown node key", R"({"name": "X", "pso": [1, 2]})",
+                "Bad.scene.json: nodes[1]: unknown key \"pso\""},
+        BadCase{"wrong node value", R"({"children": [{"pos": "left"}]})",
+                "Bad.scene.json: nodes[1].children[0].pos: expected a vector"},
+        BadCase{"instance keys on a plain node", R"({"overrides": {}})",
+                "nodes[1]: \"overrides\" belongs on a prefab instance"},
+        BadCase{"unknown method",
+                R"({"components": [{"type": "Calls"}, {"type": "Kinds", "onClick": ["/Half:Calls.Nope"]}]})",
+                "nodes[1].components[1] (Kinds).onClick: component type \"Calls\" has no method \"Nope\""},
+        BadCase{
+            "wrong argument",
+            R"({"components": [{"type": "Calls"}, {"type": "Kinds", "onClick": [{"call": ".:Calls.Take", "arg": "x"}]}]})",
+            "nodes[1].components[1] (Kinds).onClick: expected a whole number"},
+        BadCase{"missing argument",
+                R"({"components": [{"type": "Kinds", "onClick": [{"call": ".:Calls.Take"}]}]})",
+                "(Kinds).onClick: method \"Calls.Take\" needs an argument"},
+        BadCase{
+            "unknown binding key",
+            R"({"components": [{"type": "Calls"}, {"type": "Kinds", "onClick": [{"call": ".:Calls.Ping", "args": 1}]}]})",
+            "(Kinds).onClick: unknown key \"args\" in a binding"},
+        BadCase{"binding to a node without the component",
+                R"({"components": [{"type": "Kinds", "onClick": ["/Half:Calls.Ping"]}]})",
+                "(Kinds).onClick: node \"/Half\" has no component \"Calls\""},
+        BadCase{"dangling reference", R"({"components": [{"type": "Kinds", "target": "/Half/Arm"}]})",
+                "nodes[1].components[0] (Kinds).target: \"/Half/Arm\" resolves to nothing: \"/Half\" has no "
+                "child \"Arm\""},
+        BadCase{"reference without a prefix", R"({"components": [{"type": "Kinds", "target": "Half"}]})",
+                "(Kinds).target: \"Half\" resolves to nothing: a node path starts with"},
+        BadCase{"reference to a missing component", R"({"components": [{"type": "Kinds", "peer": "/Half"}]})",
+                "(Kinds).peer: node \"/Half\" has no component of the referenced type"},
+        BadCase{"bad placeholder", R"({"repeat": {"n": 2, "as": "i"}, "name": "Heel_{j}"})",
+                "Bad.scene.json: nodes[1] (i=0).name: bad placeholder \"{j}\": no variable \"j\" here "
+                "(known: i)"},
+        BadCase{"bad repeat", R"({"repeat": {"n": -1, "as": "i"}})",
+                "nodes[1].repeat.n: expected a whole number of copies"},
+        BadCase{"unknown prefab", R"({"prefab": "Prefabs/Nope"})",
+                "Bad.scene.json: nodes[1]: unknown prefab \"Prefabs/Nope\""},
+        BadCase{"prefab name leaving the folder", R"({"prefab": "../../elsewhere"})",
+                "nodes[1]: \"../../elsewhere\" is not a prefab name"},
+        BadCase{"prefab cycle",
+                R"({"prefab": "Prefabs/A"})",
+                "Prefabs/B.prefab.json: node: prefab cycle: Prefabs/A → Prefabs/B → Prefabs/A",
+                {{"Prefabs/A", R"({"node": {"name": "A", "children": [{"prefab": "Prefabs/B"}]}})"},
+                 {"Prefabs/B", R"({"node": {"prefab": "Prefabs/A"}})"}}},
+        BadCase{"override path to nothing",
+                R"({"prefab": "Prefabs/P", "overrides": {"Body/#9": {"active": false}}})",
+                "Bad.scene.json: nodes[1].overrides[\"Body/#9\"]: the path \"Body/#9\" resolves to "
+                "nothing: \"P/Body\" has 0 children, so there is no #9",
+                {{"Prefabs/P", kPrefabP}}},
+        BadCase{"override of a missing component",
+                R"({"prefab": "Prefabs/P", "overrides": {"Body": {"components": {"Kinds": {"count": 1}}}}})",
+                "nodes[1].overrides[\"Body\"].components.Kinds: the node \"Body\" has no Kinds to change",
+                {{"Prefabs/P", kPrefabP}}},
+        BadCase{"error inside a prefab",
+                R"({"prefab": "Prefabs/Q"})",
+                "Prefabs/Q.prefab.json: node.components[0] (Kinds).count: expected a whole number (in the "
+                "instance at Bad.scene.json: nodes[1])",
+                {{"Prefabs/Q", R"({"node": {"components": [{"type": "Kinds", "count": 1.5}]}})"}}},
+        BadCase{"prefab syntax",
+                R"({"prefab": "Prefabs/S"})",
+                "nodes[1]: the prefab cannot be used: Prefabs/S.prefab.json: parse error at line 1",
+                {{"Prefabs/S", R"({"node": {"name": })"}}}));
+
+using ErrorTest = SceneFileTest;
+
+TEST_F(ErrorTest, EveryErrorOfAFileIsCollectedAndTheFirstOnesShown) {
+    Write("Bad.scene.json", R"({"scene": "Bad", "nodes": [
+        {"components": [{"type": "Kinds", "count": "a", "speed": "b", "flag": 1, "label": 2}]},
+        {"components": [{"type": "Kinds", "target": "/Nowhere", "peer": "/Nowhere"}]},
+        {"repeat": {"n": 3, "as": "i"}, "name": "Same_{j}"}]})");
+    Install({"Bad"});
+    EXPECT_FALSE(Load("Bad"));
+    const size_t lines = static_cast<size_t>(std::count(error.begin(), error.end(), '\n')) + 1;
+    EXPECT_EQ(lines, 6u) << error;
+    EXPECT_NE(error.find("(Kinds).flag: expected true or false"), std::string::npos) << error;
+    EXPECT_NE(error.find("(and 4 more errors)"), std::string::npos) << error;
+}
+
+TEST_F(ErrorTest, SceneNamesCannotLeaveTheScenesFolder) {
+    Write("Good.scene.json", R"({"scene": "Good", "nodes": []})");
+    Install({"Good"});
+    for (const char* name : {"../Good", "/etc/Good", "Sub/../../Good", ""}) {
+        EXPECT_FALSE(Load(name)) << name;
+        EXPECT_NE(error.find("is not a scene name"), std::string::npos) << error;
+    }
+}
+
+TEST_F(ErrorTest, ABadBuildListIsRefusedAndChangesNothing) {
+    Write("Good.scene.json", R"({"scene": "Good", "nodes": []})");
+    Install({"Good"});
+    struct Case {
+        const char* file;  // nullptr: no build.json
+        const char* message;
+    } cases[] = {
+        {nullptr, "build.json: the file cannot be read"},
+        {"{\"scenes\": [", "build.json: parse error at line 1"},
+        {R"({"scene": ["Good"]})", "build.json: expected {\"scenes\": "},
+        {R"({"scenes": ["Good", "Good"]})", "build.json: scenes[1]: \"Good\" is listed twice"},
+        {R"({"scenes": ["Good", "../Outside"]})", "build.json: scenes[1]: expected a scene name"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path other = dir / "other";
+        std::filesystem::remove_all(other);
+        std::filesystem::create_directories(other);
+        if (c.file) std::ofstream(other / "build.json") << c.file;
+        std::string installError;
+        EXPECT_FALSE(SceneFiles::Install(other.string(), installError)) << c.file;
+        EXPECT_NE(installError.find(c.message), std::string::npos) << installError;
+        EXPECT_EQ(SceneManager::buildList(), std::vector<std::string>{"Good"});
+        EXPECT_EQ(SceneFiles::root(), dir.string());
+    }
+    EXPECT_TRUE(Load("Good")) << error;
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Repetition, variables and placeholders.
+#include <gtest/gtest.h>
+
+#include "core/engine.h"
+#include "core/scene_expand.h"
+#include "scene_fixture.h"
+
+namespace {
+
+using scenefile::ExpandText;
+using scenefile::Place;
+using scenefile::SceneVars;
+
+TEST(Placeholders, ExpandToTextsAndNumbers) {
+    SceneVars vars;
+    vars.Set("i", 3);
+    vars.Set("cat", "Lehenga");
+    vars.Set("half", 0.5);
+    vars.Set("i", 4);  // hides the first i
+    struct Case {
+        const char* text;
+        Place place;
+        Json expected;
+    } cases[] = {
+        {"{i}", Place::Value, 4},
+        {"{i}", Place::Text, "4"},
+        {"Heel_{i}", Place::Value, "Heel_4"},
+        {"{i+1}", Place::Value, 5},
+        {"{i*120}", Place::Value, 480},
+        {"{(i-1)*2}", Place::Value, 6},
+        {"{ -i + 10 % 4 }", Place::Value, -2},
+        {"{i/3}", Place::Value, 1},
+        {"{cat}_{i}", Place::Value, "Lehenga_4"},
+        {"{cat}", Place::Value, "Lehenga"},
+        {"{half}", Place::Value, 0.5},
+        {"x{half}", Place::Value, "x0.5"},
+        {"{{i}}", Place::Value, "{i}"},
+        {"no braces", Place::Value, "no braces"},
+    };
+    for (const Case& c : cases) {
+        Json out;
+        std::string error;
+        EXPECT_TRUE(ExpandText(c.text, vars, c.place, out, error)) << c.text << ": " << error;
+        EXPECT_EQ(out, c.expected) << c.text;
+    }
+}
+
+TEST(Placeholders, MalformedOnesAreErrors) {
+    SceneVars vars;
+    vars.Set("i", 3);
+    vars.Set("cat", "Lehenga");
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"{j}", "no variable \"j\" here (known: i, cat)"},
+        {"{i+}", "is missing at the end"},
+        {"{(i}", "\")\" is missing"},
+        {"{i/0}", "division by zero"},
+        {"{i i}", "unexpected \"i\""},
+        {"{cat+1}", "\"cat\" is \"Lehenga\", not a whole number"},
+        {"{9999999999*9999999999}", "too large"},
+        {"Heel_{i", "an unclosed \"{\""},
+        {"Heel}", "a lone \"}\""},
+    };
+    for (const Case& c : cases) {
+        Json out;
+        std::string error;
+        EXPECT_FALSE(ExpandText(c.text, vars, Place::Value, out, error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.text << ": " << error;
+    }
+}
+
+using RepeatTest = SceneFileTest;
+
+TEST_F(RepeatTest, CountedCopiesTakeTheirExpressions) {
+    Write("One.scene.json", R"({"scene": "One", "nodes": [
+        {"name": "Controller", "components": [{"type": "Calls"}]},
+        {"name": "Heels", "children": [
+            {"repeat": {"n": 3, "as": "i", "from": 1}, "name": "Heel_{i}", "pos": ["{(i-1)*120}", 0],
+             "components": [{"type": "Kinds", "count": "{i*10}", "label": "{i}", "numbers": ["{i}", "{i+1}"],
+                             "target": "../Heel_{i}",
+                             "onClick": [{"call": "/Controller:Calls.Take", "arg": "{i}"},
+                                         {"call": "/Controller:Calls.Say", "arg": "{i}"}]}]}]}]})");
+    Install({"One"});
+    ASSERT_TRUE(Load("One")) << error;
+
+    ASSERT_EQ(Node("/Heels")->transform()->childCount(), 3);
+    Kinds* third = Get<Kinds>("/Heels/Heel_3");
+    EXPECT_EQ(Node("/Heels/Heel_3")->transform()->localPosition(), Vector3(240, 0, 0));
+    EXPECT_EQ(third->count, 30);
+    EXPECT_EQ(third->label, "3");  // a text field keeps a text
+    EXPECT_EQ(third->numbers, (std::vector<int>{3, 4}));
+    EXPECT_EQ(third->target.get(), Node("/Heels/Heel_3"));
+    third->onClick.Invoke();
+    EXPECT_EQ(Get<Calls>("/Controller")->calls, (std::vector<std::string>{"Take 3", "Say 3"}));
+}
+
+TEST_F(RepeatTest, ListsIndicesNestingAndVariables) {
+    Write("One.scene.json", R"({"scene": "One", "nodes": [
+        {"repeat": {"each": ["Lehenga", "Frock"], "as": "cat", "index": "k"}, "name": "{cat}",
+         "vars": {"first": "{k*10}", "path": "Dressup/{cat}"},
+         "children": [
+            {"repeat": {"n": 2, "as": "j"}, "vars": {"n": "{first+j}"}, "name": "{cat}_{j}",
+             "components": [{"type": "Kinds", "count": "{n}", "note": "{path}/{cat}_{j}"}]}]},
+        {"repeat": {"n": 0, "as": "i"}, "name": "Never"}]})");
+    Install({"One"});
+    ASSERT_TRUE(Load("One")) << error;
+
+    EXPECT_EQ(Engine::Instance().Roots().size(), 2u);
+    EXPECT_EQ(Node("/#1")->name(), "Frock");
+    EXPECT_EQ(Get<Kinds>("/Frock/Frock_1")->count, 11);
+    EXPECT_EQ(Get<Kinds>("/Lehenga/Lehenga_1")->count, 1);
+    EXPECT_EQ(Get<Kinds>("/Frock/Frock_0")->note, std::optional<std::string>("Dressup/Frock/Frock_0"));
+}
+
+}  // namespace
