@@ -1,0 +1,48 @@
+#include "ui/canvas_update.h"
+
+#include <vector>
+
+#include "core/game_object.h"
+#include "ui/canvas.h"
+#include "ui/layout_group.h"
+#include "ui/rect_transform.h"
+#include "ui/scroll_rect.h"
+
+namespace {
+// Layout groups of the active nodes of the subtree, children first; true when any placed or resized.
+bool LayOut(Transform* t, bool force) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return false;
+    bool changed = false;
+    for (Transform* child : t->children()) changed = LayOut(child, force) || changed;
+    for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
+        if (g->enabled()) changed = g->Rebuild(force) || changed;
+    return changed;
+}
+
+void CollectScrollRects(Transform* t, std::vector<ScrollRect*>& out) {
+    if (!t->gameObject()->activeInHierarchy()) return;
+    for (ScrollRect* s : t->gameObject()->GetComponents<ScrollRect>())
+        if (s->enabled()) out.push_back(s);
+    for (Transform* child : t->children()) CollectScrollRects(child, out);
+}
+}  // namespace
+
+void CanvasUpdate::Run() {
+    for (Canvas* c : Canvas::RootCanvases(true)) RunTree(c);
+}
+
+void CanvasUpdate::RunTree(Canvas* canvas) {
+    canvas->Place();
+    RefreshLayout(canvas->rectTransform());
+    std::vector<ScrollRect*> scrolls;
+    CollectScrollRects(canvas->transform(), scrolls);
+    for (ScrollRect* s : scrolls) s->ClampContent();
+}
+
+void CanvasUpdate::RefreshLayout(RectTransform* root, bool force) {
+    if (!root) return;
+    root->Sync();
+    root->SyncSubtree();
+    if (LayOut(root->transform(), force)) root->SyncSubtree();
+}

@@ -1,0 +1,144 @@
+#include "ui/rect_transform.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/game_object.h"
+#include "core/reflection.h"
+#include "ui/local_point.h"
+
+BD_REGISTER_COMPONENT(RectTransform) {
+    r.Field("anchorMin", &RectTransform::anchorMin);
+    r.Field("anchorMax", &RectTransform::anchorMax);
+    r.Field("pivot", &RectTransform::pivot);
+    r.Field("anchoredPosition", &RectTransform::anchoredPosition);
+    r.Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+RectTransform* RectTransform::Of(const GameObject* go) {
+    return go ? go->GetComponent<RectTransform>() : nullptr;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    const Transform* p = transform()->parent();
+    return p ? Of(p->gameObject()) : nullptr;
+}
+
+Vector2 RectTransform::size() const {
+    const RectTransform* p = parentRect();
+    const Vector2 ps = p ? p->size() : Vector2{};
+    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 s = size();
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Vector2 RectTransform::AnchorPoint() const {
+    const RectTransform* p = parentRect();
+    if (!p) return {};
+    const Rect pr = p->rect();
+    const Vector2 lo{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
+    const Vector2 hi{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
+    return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+}
+
+void RectTransform::SyncSelf() {
+    const Vector3 local3 = transform()->localPosition();
+    const Vector2 local{local3.x, local3.y};
+    const Vector2 anchor = AnchorPoint();
+    if (anchoredPosition != lastAnchored_ || (local == lastLocal_ && anchor != lastAnchorPoint_)) {
+        // anchoredPosition was written, or the anchor point moved under an unmoved node.
+        const Vector2 target = anchor + anchoredPosition;
+        if (target != local) transform()->SetLocalPosition({target.x, target.y, local3.z});
+        lastLocal_ = target;
+    } else if (local != lastLocal_) {
+        // The Transform was moved (a tween, SetPosition, a new parent).
+        anchoredPosition = local - anchor;
+        lastLocal_ = local;
+    }
+    lastAnchored_ = anchoredPosition;
+    lastAnchorPoint_ = anchor;
+}
+
+void RectTransform::Sync() {
+    std::vector<RectTransform*> chain;
+    for (const Transform* t = transform(); t; t = t->parent())
+        if (RectTransform* rt = Of(t->gameObject())) chain.push_back(rt);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncSelf();
+}
+
+namespace {
+void SyncBelow(Transform* t) {
+    for (Transform* child : t->children()) {
+        if (RectTransform* rt = RectTransform::Of(child->gameObject()))
+            rt->SyncSubtree();
+        else
+            SyncBelow(child);
+    }
+}
+}  // namespace
+
+void RectTransform::SyncSubtree() {
+    SyncSelf();
+    SyncBelow(transform());
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    anchoredPosition = position;
+    SyncSelf();
+}
+
+void RectTransform::SetLocalPivotPosition(Vector2 local) {
+    const float z = transform()->localPosition().z;
+    transform()->SetLocalPosition({local.x, local.y, z});
+    lastAnchorPoint_ = AnchorPoint();
+    anchoredPosition = local - lastAnchorPoint_;
+    lastAnchored_ = anchoredPosition;
+    lastLocal_ = local;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float newSize) {
+    const RectTransform* p = parentRect();
+    const Vector2 ps = p ? p->size() : Vector2{};
+    if (axis == 0)
+        sizeDelta.x = newSize - ps.x * (anchorMax.x - anchorMin.x);
+    else
+        sizeDelta.y = newSize - ps.y * (anchorMax.y - anchorMin.y);
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() {
+    Sync();
+    const Rect r = rect();
+    const Transform* t = transform();
+    return {t->TransformPoint({r.xMin(), r.yMin(), 0}), t->TransformPoint({r.xMin(), r.yMax(), 0}),
+            t->TransformPoint({r.xMax(), r.yMax(), 0}), t->TransformPoint({r.xMax(), r.yMin(), 0})};
+}
+
+Rect RectTransform::canvasRect() {
+    const auto corners = GetWorldCorners();
+    Vector2 lo{corners[0].x, corners[0].y}, hi = lo;
+    for (const Vector3& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+bool RectTransform::Contains(Vector2 canvasPoint) {
+    Sync();
+    Vector2 local;
+    return WorldToLocal2D(transform(), canvasPoint, local) && rect().Contains(local);
+}
+
+Vector2 RectTransform::CanvasToLocalPoint(Vector2 canvasPoint) {
+    Sync();
+    const Vector3 local = transform()->InverseTransformPoint({canvasPoint.x, canvasPoint.y, 0});
+    return {local.x, local.y};
+}
+
+void RectTransform::Awake() {
+    Sync();
+}
