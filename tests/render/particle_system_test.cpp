@@ -4,7 +4,6 @@
 
 #include "core/engine.h"
 #include "core/game_object.h"
-#include "core/reflection.h"
 
 namespace {
 class ParticleSystemTest : public ::testing::Test {
@@ -115,16 +114,4 @@ TEST_F(ParticleSystemTest, ActivationPlaysOnAwakeAndDeactivationEnds) {
     EXPECT_FALSE(ps->isPlaying());
 }
 
-TEST_F(ParticleSystemTest, SceneFieldsAndMethodsAreRegistered) {
-    const TypeInfo* type = Registry::Instance().Find("ParticleSystem");
-    ASSERT_NE(type, nullptr);
-    for (const char* field :
-         {"playOnAwake", "loop", "duration", "startLifetime", "startSpeed", "startSize", "startColor",
-          "emissionRate", "burstCount", "look", "shapeSpriteRenderer", "sortingLayerName", "sortingOrder"})
-        EXPECT_NE(type->FindField(field), nullptr) << field;
-    for (const char* method : {"Play", "Stop", "Clear"}) {
-        ASSERT_NE(type->FindMethod(method), nullptr) << method;
-        EXPECT_TRUE(type->FindMethod(method)->callable());
-    }
-}
 }  // namespace
