@@ -516,8 +516,8 @@ void Banner(cairo_t* cr, double w, double h, const std::string& text, Rgb c) {
     AddPoly(cr, ribbon);
     FillGradientV(cr, y0 - h * 0.12, y1, Lighten(c, 0.25), c);
     GoldRim(cr, ribbon, 8);
-    Label(cr, text, w / 2, (y0 + y1) / 2 - h * 0.06, h * 0.3, col::kPaleGold, kInk, 10);
-    for (double x : {0.18, 0.82})
+    Label(cr, text, w / 2, (y0 + y1) / 2 - h * 0.06, h * 0.25, col::kPaleGold, kInk, 10);
+    for (double x : {0.15, 0.85})
         FillPoly(cr, Star({w * x, (y0 + y1) / 2 - h * 0.05}, h * 0.09, h * 0.04, 5, kPi), col::kPaleGold);
 }
 
@@ -665,7 +665,7 @@ void TitleLogo(cairo_t* cr, double w, double h) {
     }
     cairo_restore(cr);
     for (int s : {-1, 1}) {
-        const Pt c{w / 2 + s * w * 0.4, h * 0.78};
+        const Pt c{w / 2 + s * w * 0.37, h * 0.78};
         DrawMotif(cr, Motif::Lotus, c, h * 0.22, col::kRani, col::kMagenta);
         Sparkle(cr, c + Pt{s * -w * 0.05, -h * 0.45}, h * 0.06, col::kWhite);
     }
