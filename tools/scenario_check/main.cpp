@@ -1,4 +1,4 @@
-// scenario_check GAME SCRIPT EXPECTED
+// scenario_check GAME SCRIPT EXPECTED [GAME OPTIONS...]
 //
 // Runs the game's scenario player on SCRIPT with a fresh data folder and compares what it prints with
 // EXPECTED: one JSON value per printed line, in order. An expected object matches an object that has
@@ -28,7 +28,8 @@ bool Matches(const Json& want, const Json& got, std::string& why, const std::str
     if (want.is_string() && want.get<std::string>() == "*") return true;
     if (want.is_number() && got.is_number()) {
         const double a = want.get<double>(), b = got.get<double>();
-        if (std::fabs(a - b) <= 1e-4 || std::fabs(a - b) <= 1e-5 * std::max(std::fabs(a), std::fabs(b))) return true;
+        if (std::fabs(a - b) <= 1e-4 || std::fabs(a - b) <= 1e-5 * std::max(std::fabs(a), std::fabs(b)))
+            return true;
         why = where + ": expected " + want.dump() + ", got " + got.dump();
         return false;
     }
@@ -56,7 +57,8 @@ bool Matches(const Json& want, const Json& got, std::string& why, const std::str
     return false;
 }
 
-std::string RunGame(const std::string& game, const std::string& script, const std::string& dataDir, int& status) {
+std::string RunGame(const std::string& game, const std::string& script, const std::string& dataDir,
+                    const std::vector<std::string>& extra, int& status) {
     std::array<int, 2> out{};
     if (pipe(out.data()) != 0) {
         status = -1;
@@ -67,8 +69,12 @@ std::string RunGame(const std::string& game, const std::string& script, const st
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(game.c_str(), game.c_str(), "--headless", "--script", script.c_str(), "--data-dir", dataDir.c_str(),
-              static_cast<char*>(nullptr));
+        std::vector<std::string> args = {game, "--headless", "--script", script, "--data-dir", dataDir};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(game.c_str(), argv.data());
         std::perror("exec");
         _exit(127);
     }
@@ -85,8 +91,8 @@ std::string RunGame(const std::string& game, const std::string& script, const st
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: scenario_check GAME SCRIPT EXPECTED\n";
+    if (argc < 4) {
+        std::cerr << "usage: scenario_check GAME SCRIPT EXPECTED [GAME OPTIONS...]\n";
         return 2;
     }
     std::ifstream expectedFile(argv[3]);
@@ -111,11 +117,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    const auto dataDir = std::filesystem::temp_directory_path() /
-                         ("bd-scenario-" + std::to_string(getpid()));
+    const auto dataDir = std::filesystem::temp_directory_path() / ("bd-scenario-" + std::to_string(getpid()));
     std::filesystem::remove_all(dataDir);
     int status = 0;
-    const std::string output = RunGame(argv[1], argv[2], dataDir.string(), status);
+    const std::vector<std::string> extra(argv + 4, argv + argc);
+    const std::string output = RunGame(argv[1], argv[2], dataDir.string(), extra, status);
     std::filesystem::remove_all(dataDir);
 
     std::vector<std::string> got;

@@ -1,0 +1,154 @@
+#include "app/node_path.h"
+
+#include <charconv>
+#include <vector>
+
+#include "core/engine.h"
+#include "core/game_object.h"
+#include "core/reflection.h"
+
+namespace {
+std::vector<std::string_view> Split(std::string_view path) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const size_t end = slash == std::string_view::npos ? path.size() : slash;
+        if (end > start) parts.push_back(path.substr(start, end - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return parts;
+}
+
+bool ParseIndex(std::string_view text, int& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size() && out >= 0;
+}
+
+// One segment below `at`: "#i", "name[k]" or "name".
+GameObject* Step(GameObject* at, std::string_view seg, std::string& error) {
+    Transform* t = at->transform();
+    if (seg.size() > 1 && seg[0] == '#') {
+        int i = 0;
+        if (!ParseIndex(seg.substr(1), i)) {
+            error = "bad child index \"" + std::string(seg) + "\"";
+            return nullptr;
+        }
+        if (i >= t->childCount()) {
+            error = "\"" + at->name() + "\" has " + std::to_string(t->childCount()) + " children, no #" +
+                    std::to_string(i);
+            return nullptr;
+        }
+        return t->GetChild(i)->gameObject();
+    }
+    std::string_view name = seg;
+    int k = 0;
+    if (seg.back() == ']') {
+        const size_t open = seg.rfind('[');
+        if (open == std::string_view::npos || !ParseIndex(seg.substr(open + 1, seg.size() - open - 2), k)) {
+            error = "bad segment \"" + std::string(seg) + "\"";
+            return nullptr;
+        }
+        name = seg.substr(0, open);
+    }
+    int seen = 0;
+    for (Transform* c : t->children())
+        if (c->gameObject()->name() == name && seen++ == k) return c->gameObject();
+    error = "\"" + at->name() + "\" has no child \"" + std::string(seg) + "\"";
+    return nullptr;
+}
+
+GameObject* FieldTarget(std::string_view seg, std::string& error) {
+    // @TYPE.FIELD or @TYPE.FIELD[i]
+    std::string_view spec = seg.substr(1);
+    int index = -1;
+    if (!spec.empty() && spec.back() == ']') {
+        const size_t open = spec.rfind('[');
+        if (open == std::string_view::npos ||
+            !ParseIndex(spec.substr(open + 1, spec.size() - open - 2), index)) {
+            error = "bad field reference \"" + std::string(seg) + "\"";
+            return nullptr;
+        }
+        spec = spec.substr(0, open);
+    }
+    const size_t dot = spec.find('.');
+    if (dot == std::string_view::npos) {
+        error = "a field reference reads @TYPE.FIELD";
+        return nullptr;
+    }
+    const std::string_view type = spec.substr(0, dot), fieldName = spec.substr(dot + 1);
+    Component* c = FirstComponentOfType(type);
+    if (!c) {
+        error = "no loaded object has a component \"" + std::string(type) + "\"";
+        return nullptr;
+    }
+    const FieldInfo* field = c->type() ? c->type()->FindField(fieldName) : nullptr;
+    if (!field) {
+        error = "\"" + std::string(type) + "\" has no field \"" + std::string(fieldName) + "\"";
+        return nullptr;
+    }
+    Json value = field->write(c);
+    if (index >= 0) {
+        if (!value.is_array() || index >= static_cast<int>(value.size())) {
+            error = "\"" + std::string(type) + "." + std::string(fieldName) + "\" has no entry " +
+                    std::to_string(index);
+            return nullptr;
+        }
+        value = value[static_cast<size_t>(index)];
+    }
+    if (!value.is_string() || value.get<std::string>().empty() || value.get<std::string>()[0] != '/') {
+        error = "\"" + std::string(type) + "." + std::string(fieldName) + "\" does not refer to a node";
+        return nullptr;
+    }
+    return ResolveNodePath(value.get<std::string>(), error);
+}
+}  // namespace
+
+Component* FirstComponentOfType(std::string_view typeName) {
+    Component* found = nullptr;
+    for (bool includeInactive : {false, true}) {
+        Engine::Instance().ForEachObject(includeInactive, [&](GameObject* go) {
+            found = go->GetComponentByTypeName(typeName);
+            return found == nullptr;
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+GameObject* ResolveNodePath(std::string_view path, std::string& error) {
+    const std::vector<std::string_view> parts = Split(path);
+    if (parts.empty()) {
+        error = "empty path";
+        return nullptr;
+    }
+    GameObject* at = nullptr;
+    size_t next = 1;
+    if (parts[0][0] == '@') {
+        at = FieldTarget(parts[0], error);
+    } else if (path[0] == '/') {
+        for (GameObject* root : Engine::Instance().Roots())
+            if (root->name() == parts[0]) {
+                at = root;
+                break;
+            }
+        if (!at) error = "no root object \"" + std::string(parts[0]) + "\"";
+    } else {
+        std::vector<GameObject*> matches;
+        Engine::Instance().ForEachObject(true, [&](GameObject* go) {
+            if (go->name() == parts[0]) matches.push_back(go);
+            return true;
+        });
+        if (matches.empty()) {
+            error = "no object named \"" + std::string(parts[0]) + "\"";
+        } else if (matches.size() > 1) {
+            error = "\"" + std::string(parts[0]) + "\" is not unique:";
+            for (GameObject* m : matches) error += " " + m->Path();
+        } else {
+            at = matches[0];
+        }
+    }
+    for (; at && next < parts.size(); ++next) at = Step(at, parts[next], error);
+    return at;
+}

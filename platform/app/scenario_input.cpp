@@ -1,0 +1,95 @@
+#include "app/scenario_input.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "render/screen.h"
+#include "ui/input.h"
+#include "ui/ui_driver.h"
+
+namespace {
+// Script coordinates have their origin at the top left; the engine's screen at the bottom left.
+Vector2 ScreenPoint(float x, float y) {
+    return {x, static_cast<float>(Screen::height()) - y};
+}
+
+std::vector<float> Numbers(const std::string& args, size_t count, const char* usage) {
+    std::istringstream in(args);
+    std::vector<float> values;
+    std::string word;
+    while (in >> word) {
+        try {
+            size_t used = 0;
+            const float v = std::stof(word, &used);
+            if (used != word.size() || !std::isfinite(v)) throw std::invalid_argument(word);
+            values.push_back(v);
+        } catch (const std::exception&) {
+            ScenarioFail(std::string("expected ") + usage);
+        }
+    }
+    if (values.size() != count) ScenarioFail(std::string("expected ") + usage);
+    return values;
+}
+
+// "PATH rest": paths hold no spaces.
+std::string SplitPath(const std::string& args, std::string& rest) {
+    const size_t space = args.find(' ');
+    if (space == std::string::npos) {
+        rest.clear();
+        return args;
+    }
+    rest = args.substr(args.find_first_not_of(' ', space) == std::string::npos
+                           ? args.size()
+                           : args.find_first_not_of(' ', space));
+    return args.substr(0, space);
+}
+}  // namespace
+
+void AddInputCommands(ScenarioPlayer::CommandTable& commands, std::function<void(const Json&)> print,
+                      std::function<GameObject*(const std::string&)> node) {
+    commands["tap"] = [print, node](const std::string& path) {
+        if (auto reason = UiDriver::Tap(node(path))) print(Json{{"tap", path}, {"ignored", *reason}});
+    };
+    commands["touch"] = [](const std::string& args) {
+        const auto v = Numbers(args, 2, "touch X Y");
+        UiDriver::TouchAt(ScreenPoint(v[0], v[1]));
+        ScenarioPlayer::AdvanceFrames(1);
+    };
+    commands["drag"] = [node](const std::string& args) {
+        std::string rest;
+        const std::string path = SplitPath(args, rest);
+        const auto v = Numbers(rest, 3, "drag PATH DX DY SECONDS");
+        const auto start = UiDriver::ScreenPointOf(node(path));
+        if (!start) ScenarioFail("\"" + path + "\" has no place on the screen to press");
+        if (v[2] < 0) ScenarioFail("drag needs a non-negative number of seconds");
+        const int steps = std::max(1, static_cast<int>(std::lround(v[2] * 60)));
+        const Vector2 delta{v[0], -v[1]};
+        Input::FeedPointer(PointerAction::Down, *start);
+        ScenarioPlayer::AdvanceFrames(1);
+        for (int i = 1; i <= steps; ++i) {
+            Input::FeedPointer(PointerAction::Move, *start + delta * (static_cast<float>(i) / steps));
+            ScenarioPlayer::AdvanceFrames(1);
+        }
+        Input::FeedPointer(PointerAction::Up);
+        ScenarioPlayer::AdvanceFrames(1);
+    };
+    commands["pointer"] = [](const std::string& args) {
+        std::string rest;
+        const std::string verb = SplitPath(args, rest);
+        if (verb == "up") {
+            if (!rest.empty()) ScenarioFail("pointer up takes no coordinates");
+            Input::FeedPointer(PointerAction::Up);
+        } else if (verb == "down" || verb == "move") {
+            const auto v = Numbers(rest, 2, "pointer down|move X Y");
+            Input::FeedPointer(verb == "down" ? PointerAction::Down : PointerAction::Move,
+                               ScreenPoint(v[0], v[1]));
+        } else {
+            ScenarioFail("pointer takes down X Y, move X Y or up");
+        }
+    };
+    commands["type"] = [node](const std::string& args) {
+        std::string text;
+        const std::string path = SplitPath(args, text);
+        if (auto reason = UiDriver::Type(node(path), text)) ScenarioFail(*reason);
+    };
+}

@@ -1,0 +1,203 @@
+#include "app/scenario_player.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "app/json_line.h"
+#include "app/node_line.h"
+#include "app/node_path.h"
+#include "app/scenario_input.h"
+#include "audio/audio_engine.h"
+#include "core/engine.h"
+#include "core/log.h"
+#include "core/scene_manager.h"
+#include "core/time.h"
+#include "storage/player_prefs.h"
+
+namespace {
+GameRecordAccess& GameRecord() {
+    static GameRecordAccess access;
+    return access;
+}
+
+std::string Trim(std::string_view s) {
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string_view::npos) return {};
+    const size_t e = s.find_last_not_of(" \t\r");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+// Splits off the first word; `rest` gets the remainder (trimmed).
+std::string FirstWord(const std::string& text, std::string& rest) {
+    const std::string t = Trim(text);
+    const size_t space = t.find_first_of(" \t");
+    if (space == std::string::npos) {
+        rest.clear();
+        return t;
+    }
+    rest = Trim(std::string_view(t).substr(space + 1));
+    return t.substr(0, space);
+}
+
+double ParseNumber(const std::string& text, const char* what) {
+    double v = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end || !std::isfinite(v)) ScenarioFail(std::string("expected ") + what);
+    return v;
+}
+
+int ParseInt(const std::string& text, const char* what) {
+    int v = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end) ScenarioFail(std::string("expected ") + what);
+    return v;
+}
+}  // namespace
+
+ScenarioPlayer::ScenarioPlayer(std::ostream& out) : out_(out) {
+    AddCommands();
+}
+
+void ScenarioPlayer::SetGameRecord(GameRecordAccess access) {
+    GameRecord() = std::move(access);
+}
+
+void ScenarioPlayer::AdvanceFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        AudioEngine::Advance(1.0f / 60);
+        Engine::Instance().Frame(1.0f / 60);
+    }
+}
+
+void ScenarioPlayer::Print(const Json& value) {
+    out_ << JsonLine(value) << '\n';
+    out_.flush();
+}
+
+int ScenarioPlayer::Run(std::istream& in) {
+    std::string line;
+    int number = 0;
+    while (!quit_ && std::getline(in, line)) {
+        ++number;
+        const std::string text = Trim(line);
+        if (text.empty() || text[0] == '#') continue;
+        try {
+            Execute(text);
+        } catch (const std::exception& e) {
+            Print(Json{{"error", e.what()}, {"line", number}});
+            return 2;
+        }
+    }
+    return 0;
+}
+
+void ScenarioPlayer::Execute(const std::string& line) {
+    std::string args;
+    const std::string command = FirstWord(line, args);
+    auto it = commands_.find(command);
+    if (it == commands_.end()) ScenarioFail("unknown command \"" + command + "\"");
+    it->second(args);
+}
+
+void ScenarioPlayer::AddCommands() {
+    auto node = [](const std::string& path) {
+        if (path.empty()) ScenarioFail("a node path is missing");
+        std::string error;
+        GameObject* go = ResolveNodePath(path, error);
+        if (!go) ScenarioFail(error);
+        return go;
+    };
+
+    commands_["scene"] = [](const std::string& name) {
+        if (name.empty()) ScenarioFail("scene needs a name");
+        if (SceneManager::BuildIndexOf(name) < 0) ScenarioFail("no scene \"" + name + "\" in the build list");
+        const uint64_t before = SceneManager::loadCount();
+        SceneManager::LoadScene(name);
+        AdvanceFrames(1);  // step 1 loads it, step 3 runs its Start
+        if (SceneManager::loadCount() == before) ScenarioFail(SceneManager::lastError());
+    };
+    commands_["wait"] = [](const std::string& a) {
+        const double s = ParseNumber(a, "seconds");
+        if (s < 0) ScenarioFail("wait needs a non-negative number of seconds");
+        AdvanceFrames(static_cast<int>(std::lround(s * 60)));
+    };
+    commands_["frames"] = [](const std::string& a) {
+        const int n = ParseInt(a, "a frame count");
+        if (n < 0) ScenarioFail("frames needs a non-negative count");
+        AdvanceFrames(n);
+    };
+    commands_["scene?"] = [this](const std::string&) {
+        Print(Json{{"scene", SceneManager::GetActiveScene().name}});
+    };
+    commands_["time?"] = [this](const std::string&) {
+        Print(Json{{"time", Time::timeAsDouble}, {"frame", Time::frameCount}});
+    };
+    commands_["log"] = [this](const std::string&) { Print(Json{{"log", Debug::TakeLines()}}); };
+    commands_["sounds"] = [this](const std::string&) {
+        Print(Json{{"sounds", AudioEngine::TakePlayedEffects()}});
+    };
+    commands_["get"] = [this, node](const std::string& path) { Print(DescribeNode(node(path), path)); };
+    commands_["field"] = [this](const std::string& spec) {
+        const size_t dot = spec.find('.');
+        if (dot == std::string::npos) ScenarioFail("field needs TYPE.NAME");
+        const std::string type = spec.substr(0, dot), name = spec.substr(dot + 1);
+        Component* c = FirstComponentOfType(type);
+        if (!c) ScenarioFail("no loaded object has a component \"" + type + "\"");
+        const FieldInfo* f = c->type() ? c->type()->FindField(name) : nullptr;
+        if (!f) ScenarioFail("\"" + type + "\" has no field \"" + name + "\"");
+        Print(Json{{"field", spec}, {"value", f->write(c)}});
+    };
+    commands_["game"] = [this](const std::string& field) {
+        if (!GameRecord().get) ScenarioFail("the game record is not available in this build");
+        Json value;
+        if (!GameRecord().get(field, value)) ScenarioFail("the game record has no field \"" + field + "\"");
+        Print(Json{{"game", field}, {"value", value}});
+    };
+    commands_["game-set"] = [](const std::string& a) {
+        if (!GameRecord().set) ScenarioFail("the game record is not available in this build");
+        std::string value;
+        const std::string field = FirstWord(a, value);
+        std::string error;
+        if (!GameRecord().set(field, value, error)) ScenarioFail(error);
+    };
+    commands_["prefs"] = [this](const std::string& a) {
+        std::string rest;
+        const std::string verb = FirstWord(a, rest);
+        std::string value;
+        const std::string key = FirstWord(rest, value);
+        if (key.empty()) ScenarioFail("prefs " + verb + " needs a key");
+        if (verb == "set-int") {
+            PlayerPrefs::SetInt(key, ParseInt(value, "a whole number"));
+        } else if (verb == "set-text") {
+            PlayerPrefs::SetString(key, value);
+        } else if (verb == "delete") {
+            PlayerPrefs::DeleteKey(key);
+        } else if (verb == "get") {
+            const PrefValue v = PlayerPrefs::Lookup(key);
+            if (auto* i = std::get_if<int>(&v))
+                Print(Json{{"key", key}, {"int", *i}});
+            else if (auto* t = std::get_if<std::string>(&v))
+                Print(Json{{"key", key}, {"text", *t}});
+            else
+                Print(Json{{"key", key}, {"absent", true}});
+        } else {
+            ScenarioFail("prefs takes set-int, set-text, delete or get");
+        }
+    };
+    commands_["pause"] = [](const std::string&) { Engine::Instance().SendApplicationPause(true); };
+    commands_["resume"] = [](const std::string&) { Engine::Instance().SendApplicationPause(false); };
+    commands_["quit"] = [this](const std::string&) { quit_ = true; };
+
+    AddInputCommands(
+        commands_, [this](const Json& j) { Print(j); }, node);
+
+    for (const char* later : {"screenshot", "canvas", "ads", "events"}) {
+        if (commands_.count(later)) continue;
+        commands_[later] = [later](const std::string&) {
+            ScenarioFail(std::string("\"") + later + "\" is not available in this build");
+        };
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The headless scenario player: reads a script line by line, drives the game the way a tester with a
+// finger and a clock would, and prints one JSON line per query.
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "core/reflection.h"
+
+// The shared game record lives in the game code; it makes itself readable and writable here by name.
+struct GameRecordAccess {
+    std::function<bool(const std::string& field, Json& value)> get;
+    // Sets a field from the rest of a script line ("null" for nothing, true/false for flags).
+    std::function<bool(const std::string& field, const std::string& text, std::string& error)> set;
+};
+
+// A failing script line: the player prints {"error": message, "line": N} and stops.
+[[noreturn]] inline void ScenarioFail(std::string message) {
+    throw std::runtime_error(std::move(message));
+}
+
+class ScenarioPlayer {
+  public:
+    ScenarioPlayer(std::ostream& out);
+
+    static void SetGameRecord(GameRecordAccess access);
+
+    // Runs every line; returns the exit status (0 at the end or on quit, 2 after a failing line).
+    int Run(std::istream& in);
+
+    // Advances n headless frames of 1/60 s.
+    static void AdvanceFrames(int n);
+
+    using Handler = std::function<void(const std::string& args)>;
+    using CommandTable = std::map<std::string, Handler, std::less<>>;
+
+  private:
+    void Execute(const std::string& line);
+    void Print(const Json& value);
+    void AddCommands();
+
+    std::ostream& out_;
+    CommandTable commands_;
+    bool quit_ = false;
+};

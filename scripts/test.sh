@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds everything twice (optimised, and with AddressSanitizer + UndefinedBehaviorSanitizer), in
+# parallel, and runs every test of both builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+jobs=$(nproc)
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo > build-release.log 2>&1 &
+release=$!
+scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DBD_SANITIZE=ON -DBD_BENCHMARKS=OFF > build-asan.log 2>&1 &
+asan=$!
+status=0
+wait $release || { echo "release build failed:"; tail -50 build-release.log; status=1; }
+wait $asan || { echo "sanitizer build failed:"; tail -50 build-asan.log; status=1; }
+[[ $status -eq 0 ]] || exit $status
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+echo "== tests (optimised build)"
+ctest --test-dir build/release --output-on-failure -j "$jobs" || status=1
+echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
+ctest --test-dir build/asan --output-on-failure -j "$jobs" || status=1
+exit $status
