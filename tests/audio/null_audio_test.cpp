@@ -6,14 +6,14 @@
 
 #include "audio/audio_engine.h"
 #include "core/log.h"
+#include "../storage/temp_dir.h"
 #include "pack_files.h"
 
 namespace {
 class NullAudio : public ::testing::Test {
   protected:
     void SetUp() override {
-        overrides_ = std::filesystem::path(::testing::TempDir()) / "bd_audio_overrides";
-        std::filesystem::remove_all(overrides_);
+        overrides_ = temp_.path();
         std::filesystem::create_directories(overrides_ / "Sounds");
         Debug::SetEcho(false);
         Debug::TakeLines();
@@ -22,13 +22,13 @@ class NullAudio : public ::testing::Test {
     void TearDown() override {
         AudioEngine::Shutdown();
         Debug::SetEcho(true);
-        std::filesystem::remove_all(overrides_);
     }
     AudioClip* Clip(std::string_view name) {
         AudioClip* clip = AudioEngine::LoadClip(name);
         EXPECT_NE(clip, nullptr) << name;
         return clip;
     }
+    TempDir temp_;  // one per test process: ctest runs the cases side by side
     std::filesystem::path overrides_;
 };
 }  // namespace

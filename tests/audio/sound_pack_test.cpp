@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../storage/temp_dir.h"
 #include "pack_files.h"
 
 namespace {
@@ -117,8 +118,8 @@ TEST(SoundPack, MusicLoopsWithoutAClickAtTheSeam) {
 }
 
 TEST(SoundPack, GeneratorWritesTheSameBytesEveryRun) {
-    const std::filesystem::path again = std::filesystem::path(::testing::TempDir()) / "bd_sound_pack_again";
-    std::filesystem::remove_all(again);
+    const TempDir temp;
+    const std::filesystem::path again = temp.path() / "again";
     const std::string command = std::string("\"") + BD_SOUNDGEN + "\" \"" + again.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const ManifestEntry& entry : ReadManifest(kSoundDir)) {
