@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+bool Parse(std::vector<const char*> args, AppOptions& o, std::string& error) {
+    args.insert(args.begin(), "bridal-duel");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data(), o, error);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    AppOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--script", "-", "--seed", "42", "--data-dir", "/tmp/x", "--scene", "GamePlay",
+                       "--screenshot-every", "0.5", "shots", "--seconds", "3"},
+                      o, error))
+        << error;
+    EXPECT_TRUE(o.headless);  // a script always runs headless
+    EXPECT_EQ(o.script, "-");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.scene, "GamePlay");
+    EXPECT_EQ(o.screenshotEvery, 0.5);
+    EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_EQ(o.seconds, 3.0);
+}
+
+TEST(CommandLine, RefusesWhatItCannotUse) {
+    for (std::vector<const char*> args : {std::vector<const char*>{"--seed", "-1"},
+                                          {"--seed", "1.5"},
+                                          {"--seed"},
+                                          {"--script"},
+                                          {"--seconds", "soon"},
+                                          {"--screenshot-every", "0", "dir"},
+                                          {"--screenshot-every", "1"},
+                                          {"--frobnicate"}}) {
+        AppOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(args, o, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+}  // namespace

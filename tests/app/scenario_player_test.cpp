@@ -1,0 +1,164 @@
+// The scenario player in-process on a small fixture scene: commands, node paths and their errors.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../storage/temp_dir.h"
+#include "app/scenario_player.h"
+#include "audio/audio_engine.h"
+#include "core/engine.h"
+#include "core/log.h"
+#include "core/scene_file.h"
+#include "render/screen.h"
+#include "resources/resources.h"
+#include "storage/player_prefs.h"
+#include "ui/event_system.h"
+#include "ui/input.h"
+
+namespace {
+struct Result {
+    std::vector<Json> lines;
+    int status = 0;
+};
+
+class ScenarioPlayerTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        Resources::SetRoots({BD_GENERATED_ART});
+        AudioEngine::Init(AudioEngine::Mode::Null, {BD_GENERATED_SOUND});
+        std::string error;
+        ASSERT_TRUE(SceneFiles::Install(std::string(BD_TEST_ASSETS) + "/Scenes", error)) << error;
+        Screen::SetSize(540, 960);
+    }
+    void SetUp() override {
+        Engine::Instance().Reset();
+        Input::Reset();
+        EventSystem::current()->Reset();
+        ASSERT_TRUE(PlayerPrefs::Open(temp_.path().string()));
+        Debug::SetEcho(false);
+        Debug::TakeLines();
+        AudioEngine::TakePlayedEffects();
+    }
+    void TearDown() override {
+        Debug::SetEcho(true);
+        Engine::Instance().Reset();
+        PlayerPrefs::Close();
+    }
+    static Result Run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        Result r;
+        r.status = ScenarioPlayer(out).Run(in);
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) r.lines.push_back(Json::parse(line));
+        return r;
+    }
+    TempDir temp_;
+};
+
+TEST_F(ScenarioPlayerTest, SceneQueriesAndTheNodeLine) {
+    const Result r = Run("scene Probe\nscene?\ntime?\nget /Star\nget /Canvas/Go\nget Group\n");
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 5u);
+    EXPECT_EQ(r.lines[0], Json::parse(R"({"scene": "Probe"})"));
+    EXPECT_EQ(r.lines[1]["frame"], 1);
+    EXPECT_NEAR(r.lines[1]["time"].get<double>(), 1.0 / 60, 1e-6);
+    const Json& star = r.lines[2];
+    EXPECT_EQ(star["path"], "/Star");
+    EXPECT_EQ(star["sprite"], "UI/Icons/Star");
+    EXPECT_EQ(star["order"], 3);
+    EXPECT_EQ(star["flipX"], true);
+    EXPECT_EQ(star["pos"], Json::parse("[1.0, 2.0, 0.0]"));
+    EXPECT_EQ(star["text"], nullptr);
+    EXPECT_EQ(star["button"], nullptr);
+    EXPECT_EQ(star["components"], Json::parse(R"(["Transform", "SpriteRenderer", "DOTweenAnimation"])"));
+    const Json& go = r.lines[3];
+    EXPECT_EQ(go["fill"], 0.5);
+    EXPECT_EQ(go["button"]["interactable"], true);
+    EXPECT_EQ(go["button"]["onClick"], Json::parse(R"(["DOTweenAnimation.DOPlay"])"));
+    EXPECT_EQ(go["components"][0], "RectTransform");
+    EXPECT_EQ(r.lines[4]["groupAlpha"], 0.25);
+    EXPECT_EQ(r.lines[4]["children"], 2);
+}
+
+TEST_F(ScenarioPlayerTest, TapsTouchesAndDragsReachTheButton) {
+    for (const char* press : {"tap /Canvas/Go", "touch 270 480", "drag /Canvas/Go 0 0 0.1"}) {
+        Engine::Instance().Reset();
+        const Result r = Run(std::string("scene Probe\n") + press + "\nwait 1\nget /Star\n");
+        ASSERT_EQ(r.status, 0) << press << " " << r.lines.back();
+        EXPECT_EQ(r.lines.back()["localPos"], Json::parse("[4.0, 2.0, 0.0]")) << press;
+    }
+}
+
+TEST_F(ScenarioPlayerTest, TapsThatNothingCanReceiveAreReported) {
+    const Result r = Run("scene Probe\ntap /Canvas/Locked\ntap /Canvas/Hidden\ntap /Canvas/Group\n");
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 3u);
+    for (const Json& line : r.lines) EXPECT_TRUE(line["ignored"].is_string()) << line;
+    EXPECT_EQ(r.lines[0]["tap"], "/Canvas/Locked");
+}
+
+TEST_F(ScenarioPlayerTest, PathFormsFindTheSameNodes) {
+    const Result r =
+        Run("scene Probe\nget /Canvas/#2/#1\nget Group/Twin[1]\nget Canvas/Group/#0\nget Hidden\n"
+            "field DOTweenAnimation.duration\nfield Button.interactable\n");
+    ASSERT_EQ(r.status, 0) << r.lines.back();
+    EXPECT_EQ(r.lines[0]["name"], "Twin");
+    EXPECT_EQ(r.lines[1]["name"], "Twin");
+    EXPECT_EQ(r.lines[2]["name"], "Twin");
+    EXPECT_EQ(r.lines[3]["activeSelf"], false);  // name lookups see inactive nodes too
+    EXPECT_EQ(r.lines[4], Json::parse(R"({"field": "DOTweenAnimation.duration", "value": 1.0})"));
+    EXPECT_EQ(r.lines[5]["value"], true);  // the first Button on an active object: Go's
+}
+
+TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
+    struct Case {
+        const char* line;
+        const char* mentions;
+    } cases[] = {
+        {"get Twin", "/Canvas/Group/Twin"},  // ambiguous: names the matches
+        {"get /Canvas/#9", "#9"},
+        {"get /Nowhere", "Nowhere"},
+        {"get Group/Twin[5]", "Twin[5]"},
+        {"get @DOTweenAnimation.target", "does not refer to a node"},
+        {"field Nope.x", "Nope"},
+        {"field Button.nope", "nope"},
+        {"scene Missing", "Missing"},
+        {"wait soon", "seconds"},
+        {"frames -1", "frames"},
+        {"frobnicate", "frobnicate"},
+        {"screenshot /tmp/x.png", "not available"},
+        {"game LehengaName", "not available"},
+        {"prefs get", "key"},
+        {"pointer sideways", "pointer"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(std::string("scene Probe\n# a comment\n\n") + c.line + "\nget /Star\n");
+        EXPECT_EQ(r.status, 2) << c.line;
+        ASSERT_EQ(r.lines.size(), 1u) << c.line;  // nothing after the failing line runs
+        EXPECT_EQ(r.lines[0]["line"], 4) << c.line;
+        EXPECT_NE(r.lines[0]["error"].get<std::string>().find(c.mentions), std::string::npos)
+            << c.line << ": " << r.lines[0];
+    }
+}
+
+TEST_F(ScenarioPlayerTest, PrefsCommandsChangeAndReadTheStore) {
+    const Result r =
+        Run("prefs set-int GemsTotal 150\nprefs get GemsTotal\nprefs set-text PlayerName Meera Rao\n"
+            "prefs get PlayerName\nprefs delete GemsTotal\nprefs get GemsTotal\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.lines[0], Json::parse(R"({"key": "GemsTotal", "int": 150})"));
+    EXPECT_EQ(r.lines[1], Json::parse(R"({"key": "PlayerName", "text": "Meera Rao"})"));
+    EXPECT_EQ(r.lines[2], Json::parse(R"({"key": "GemsTotal", "absent": true})"));
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Meera Rao");
+}
+
+TEST_F(ScenarioPlayerTest, QuitEndsTheRunAtOnceAndLogAndSoundsDrain) {
+    const Result r = Run("scene Other\nlog\nsounds\nwait 0.5\ntime?\nquit\nget /Nowhere\n");
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_TRUE(r.lines[0]["log"].is_array());
+    EXPECT_EQ(r.lines[1], Json::parse(R"({"sounds": []})"));
+    EXPECT_EQ(r.lines[2]["frame"], 31);
+}
+}  // namespace
