@@ -1,0 +1,447 @@
+#include "paint/rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/log.h"
+#include "paint/fixed_point.h"
+#include "paint/material.h"
+#include "paint/render_texture.h"
+
+namespace {
+// Pixel positions are snapped to 1/256 pixel for triangles; coordinates beyond this are clamped.
+constexpr int kSubpixelBits = 8;
+constexpr int64_t kSubpixel = 1 << kSubpixelBits;
+constexpr float kCoordinateLimit = 1 << 20;
+
+// For pixels first..last-1 along one axis: the texel (of `size`) nearest to each pixel centre, where
+// coordinate `start` maps to texel edge 0 and `end` to edge `size`. Returns whether it runs +1 a pixel.
+bool MapAxis(std::vector<int32_t>& out, int first, int last, double start, double end, int size) {
+    out.resize(size_t(last - first));
+    int32_t* map = out.data();
+    const int n = last - first;
+    const double scale = size / (end - start);
+    if (scale == 1.0) {
+        // One texel per pixel: offsets are exact, so one floor gives them all.
+        const int base = static_cast<int>(std::floor(first + 0.5 - start));
+        for (int i = 0; i < n; ++i) map[i] = std::clamp(base + i, 0, size - 1);
+        return map[n - 1] - map[0] == n - 1;
+    }
+    bool contiguous = true;
+    for (int i = 0; i < n; ++i) {
+        const double p = (first + i + 0.5 - start) * scale;
+        int texel = static_cast<int>(p);
+        texel -= texel > p;  // floor
+        map[i] = std::clamp(texel, 0, size - 1);
+        contiguous = contiguous && map[i] == map[0] + i;
+    }
+    return contiguous;
+}
+
+// The pixels first..last-1 whose centres lie in [min(a, b), max(a, b)), clipped to 0..size.
+void CoveredRange(float a, float b, int size, int& first, int& last) {
+    const float lo = std::clamp(std::min(a, b), -1.0f, size + 1.0f);
+    const float hi = std::clamp(std::max(a, b), -1.0f, size + 1.0f);
+    first = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
+    last = std::min(size, static_cast<int>(std::ceil(hi - 0.5f)));
+}
+
+// Narrows first..last-1 (indices into `map`, offset by `base`) to the pixels whose texel is in
+// [lo, hi); the map is monotonic, so they form one run.
+void Narrow(const std::vector<int32_t>& map, int base, int lo, int hi, int& first, int& last) {
+    auto inside = [&](int i) {
+        const int texel = map[size_t(i - base)];
+        return texel >= lo && texel < hi;
+    };
+    while (first < last && !inside(first)) ++first;
+    while (last > first && !inside(last - 1)) --last;
+}
+
+// `count` texels of one row of `plane` (RGBA8, `width` wide) at the given columns.
+const uint8_t* Fetch(const uint8_t* plane, int width, int row, const int32_t* columns, bool contiguous,
+                     int count, uint8_t* scratch) {
+    const uint8_t* base = plane + size_t(row) * size_t(width) * 4;
+    if (contiguous) return base + size_t(columns[0]) * 4;
+    for (int i = 0; i < count; ++i) std::memcpy(scratch + 4 * i, base + size_t(columns[i]) * 4, 4);
+    return scratch;
+}
+
+const uint8_t* Gather(const uint8_t* plane, const int32_t* indices, int count, uint8_t* scratch) {
+    for (int i = 0; i < count; ++i) std::memcpy(scratch + 4 * i, plane + size_t(indices[i]) * 4, 4);
+    return scratch;
+}
+
+void PresentRow(const uint8_t* fragments, uint8_t* pixels, int count, unsigned cutoff, bool unpremultiply) {
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* f = fragments + 4 * i;
+        uint8_t* p = pixels + 4 * i;
+        if (f[3] < cutoff || (unpremultiply && f[3] == 0)) {
+            std::memset(p, 0, 4);
+            continue;
+        }
+        std::memcpy(p, f, 4);
+        if (!unpremultiply) continue;
+        for (int c = 0; c < 3; ++c)
+            p[c] = static_cast<uint8_t>(std::min(255u, (f[c] * 255u + f[3] / 2u) / f[3]));
+    }
+}
+
+struct FixedPoint {
+    int64_t x, y;
+};
+
+FixedPoint Snap(const RasterVertex& v) {
+    auto snap = [](float c) {
+        return static_cast<int64_t>(
+            std::lround(std::clamp(c, -kCoordinateLimit, kCoordinateLimit) * kSubpixel));
+    };
+    return {snap(v.x), snap(v.y)};
+}
+
+int64_t Orient(FixedPoint a, FixedPoint b, FixedPoint c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// Pixels on an edge belong to the triangle on one side only: to the one whose edge runs this way.
+int64_t EdgeBias(FixedPoint a, FixedPoint b) {
+    const int64_t dx = b.x - a.x, dy = b.y - a.y;
+    return dy > 0 || (dy == 0 && dx < 0) ? 0 : -1;
+}
+
+bool Finite(std::span<const RasterVertex> triangle) {
+    for (const RasterVertex& v : triangle)
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.u) || !std::isfinite(v.t))
+            return false;
+    return true;
+}
+}  // namespace
+
+Rasterizer& Rasterizer::Instance() {
+    static Rasterizer rasterizer;
+    return rasterizer;
+}
+
+void Rasterizer::BindSampler(Sampler& s, Texture* texture, RenderTexture* target,
+                             const std::array<uint8_t, 4>& fallback) {
+    if (texture && texture->width() > 0 && texture->height() > 0) {
+        s.texture = texture;
+        s.texels = texture->pixels().data();
+        s.width = texture->width();
+        s.height = texture->height();
+        s.constant = false;
+        s.target = target;
+    } else {
+        s.texture = nullptr;
+        s.texels = fallback.data();
+        s.width = s.height = 1;
+        s.constant = true;
+        s.target = nullptr;
+    }
+}
+
+bool Rasterizer::Prepare(Setup& setup, const Material& material, Texture* mainTexture, Mode mode) {
+    const MaterialState& state = material.state();
+    if (!state.drawable) return false;
+    if (mode == Mode::Blend && state.cutoff > 255) return false;  // every fragment would be discarded
+    const Shader& shader = *material.shader();
+    const ShaderProgram& program = shader.program();
+    setup.mode = mode;
+    setup.state = &state;
+    setup.program = &program;
+    setup.used = state.constants.samplers & ((1u << program.samplers.size()) - 1);
+    setup.cachedSampler = -1;
+    for (size_t k = 0; k < program.samplers.size(); ++k) {
+        if (!(setup.used & (1u << k))) continue;
+        const std::string& name = program.samplers[k];
+        const ShaderProperty& declared = *shader.FindProperty(name);
+        if (mainTexture && name == "_MainTex")
+            BindSampler(samplers_[k], mainTexture, nullptr, declared.defaultTexel);
+        else
+            BindSampler(samplers_[k], material.GetTexture(name), material.GetRenderTexture(name),
+                        declared.defaultTexel);
+    }
+    setup.terms = SelectTermsRow(state.source, state.destination);
+    setup.combine = SelectCombineRow(state.destination, state.cutoff);
+    setup.unpremultiply =
+        state.source == BlendFactor::One && state.destination == BlendFactor::OneMinusSrcAlpha;
+    return true;
+}
+
+void Rasterizer::Reserve(int count, uint32_t used) {
+    const size_t bytes = size_t(count) * 4;
+    for (std::vector<uint8_t>* v : {&fragments_, &s_, &f_})
+        if (v->size() < bytes) v->resize(bytes);
+    for (int k = 0; k < kMaxSamplers; ++k) {
+        if (!(used & (1u << k))) continue;
+        Sampler& s = samplers_[size_t(k)];
+        if (s.scratch.size() < bytes) s.scratch.resize(bytes);
+        if (!s.constant) continue;
+        for (int i = 0; i < count; ++i) std::memcpy(s.scratch.data() + 4 * i, s.texels, 4);
+    }
+}
+
+void Rasterizer::UsePreShaded(Setup& setup, const Material& material, long fragments) {
+    if (setup.mode != Mode::Blend || !setup.terms || __builtin_popcount(setup.used) != 1) return;
+    const int k = __builtin_ctz(setup.used);
+    const Sampler& s = samplers_[size_t(k)];
+    if (s.constant) return;
+    PreShaded& p = preShaded_;
+    const bool valid = p.texture == s.texture && p.texels == s.texels && p.sampler == k &&
+                       p.textureRevision == s.texture->revision() && p.materialId == material.id() &&
+                       p.materialRevision == material.revision() &&
+                       p.activations == RenderTexture::activations();
+    if (!valid) {
+        // Worth it when the texture is not much larger than what this draw covers.
+        if (long(s.width) * s.height > 4 * fragments) return;
+        BuildPreShaded(setup);
+        p.texture = s.texture;
+        p.texels = s.texels;
+        p.sampler = k;
+        p.textureRevision = s.texture->revision();
+        p.materialId = material.id();
+        p.materialRevision = material.revision();
+        p.activations = RenderTexture::activations();
+    }
+    setup.cachedSampler = k;
+}
+
+void Rasterizer::BuildPreShaded(const Setup& setup) {
+    const int k = __builtin_ctz(setup.used);
+    const Sampler& s = samplers_[size_t(k)];
+    const size_t row = size_t(s.width) * 4;
+    preShaded_.s.resize(row * size_t(s.height));
+    preShaded_.f.resize(row * size_t(s.height));
+    if (fragments_.size() < row) fragments_.resize(row);
+    const uint8_t* texels[kMaxSamplers] = {};
+    for (int y = 0; y < s.height; ++y) {
+        texels[k] = s.texels + row * size_t(y);
+        setup.program->fragment(setup.state->constants, texels, fragments_.data(), s.width);
+        setup.terms(fragments_.data(), preShaded_.s.data() + row * size_t(y),
+                    preShaded_.f.data() + row * size_t(y), s.width, setup.state->cutoff);
+    }
+}
+
+const uint8_t* Rasterizer::FetchRow(Sampler& s, int row, int firstColumn, int count) {
+    if (s.constant) return s.scratch.data();
+    return Fetch(s.texels, s.width, s.rows[size_t(row)], s.columns.data() + firstColumn, s.contiguous, count,
+                 s.scratch.data());
+}
+
+void Rasterizer::WriteSpan(const Setup& setup, const uint8_t* const texels[kMaxSamplers], uint8_t* pixels,
+                           int count) {
+    const MaterialState& state = *setup.state;
+    setup.program->fragment(state.constants, texels, fragments_.data(), count);
+    if (setup.mode == Mode::Present) {
+        PresentRow(fragments_.data(), pixels, count, state.cutoff, setup.unpremultiply);
+    } else if (!setup.terms) {
+        BlendRow(fragments_.data(), pixels, count, state.source, state.destination, state.cutoff);
+    } else {
+        setup.terms(fragments_.data(), s_.data(), f_.data(), count, state.cutoff);
+        setup.combine(s_.data(), f_.data(), pixels, count);
+    }
+}
+
+void Rasterizer::RectFill(Setup& setup, RenderTexture& target, const Material& material, float x0, float y0,
+                          float x1, float y1) {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+    const int width = target.width(), height = target.height();
+    int i0, i1, j0, j1;
+    CoveredRange(x0, x1, width, i0, i1);
+    CoveredRange(y0, y1, height, j0, j1);
+    if (i0 >= i1 || j0 >= j1) return;
+
+    const uint32_t used = setup.used;
+    int ia = i0, ib = i1, ja = j0, jb = j1;
+    for (int k = 0; k < kMaxSamplers; ++k) {
+        Sampler& s = samplers_[size_t(k)];
+        if (!(used & (1u << k)) || s.constant) continue;
+        s.contiguous = MapAxis(s.columns, i0, i1, x0, x1, s.width);
+        MapAxis(s.rows, j0, j1, y0, y1, s.height);
+        // Fragments whose alpha is zero are discarded (cutoff above 0): skip what such a sampler reads
+        // from the untouched part of a render target.
+        PixelRect reached;
+        if (setup.state->cutoff == 0 || !(setup.program->alphaSamplers & (1u << k)) || !s.target ||
+            !s.target->AlphaZeroOutside(reached))
+            continue;
+        Narrow(s.columns, i0, reached.x, reached.x + reached.width, ia, ib);
+        Narrow(s.rows, j0, reached.y, reached.y + reached.height, ja, jb);
+    }
+    if (ia >= ib || ja >= jb) return;
+
+    const int count = ib - ia;
+    Reserve(count, used);
+    UsePreShaded(setup, material, long(count) * (jb - ja));
+    const int column = ia - i0;
+    uint8_t* pixels = target.BeginWrite({ia, ja, count, jb - ja});
+    const size_t stride = size_t(width) * 4;
+    const uint8_t* texels[kMaxSamplers] = {};
+    for (int j = ja; j < jb; ++j) {
+        uint8_t* row = pixels + size_t(j) * stride + size_t(ia) * 4;
+        if (setup.cachedSampler >= 0) {
+            const Sampler& s = samplers_[size_t(setup.cachedSampler)];
+            const int texelRow = s.rows[size_t(j - j0)];
+            const int32_t* columns = s.columns.data() + column;
+            const uint8_t* sTerms =
+                Fetch(preShaded_.s.data(), s.width, texelRow, columns, s.contiguous, count, s_.data());
+            const uint8_t* fTerms =
+                Fetch(preShaded_.f.data(), s.width, texelRow, columns, s.contiguous, count, f_.data());
+            setup.combine(sTerms, fTerms, row, count);
+            continue;
+        }
+        for (int k = 0; k < kMaxSamplers; ++k)
+            if (used & (1u << k)) texels[k] = FetchRow(samplers_[size_t(k)], j - j0, column, count);
+        WriteSpan(setup, texels, row, count);
+    }
+    target.EndWrite();
+}
+
+void Rasterizer::DrawRect(RenderTexture& target, const Material& material, Texture* mainTexture, float x0,
+                          float y0, float x1, float y1) {
+    Setup setup;
+    if (!Prepare(setup, material, mainTexture, Mode::Blend)) return;
+    RectFill(setup, target, material, x0, y0, x1, y1);
+}
+
+void Rasterizer::Present(const Material& material, RenderTexture& view) {
+    view.Fill({0, 0, 0, 0});
+    Setup setup;
+    if (!Prepare(setup, material, nullptr, Mode::Present)) return;
+    RectFill(setup, view, material, 0, 0, float(view.width()), float(view.height()));
+}
+
+void Rasterizer::DrawTriangles(RenderTexture& target, const Material& material,
+                               std::span<const RasterVertex> vertices) {
+    Setup setup;
+    if (!Prepare(setup, material, nullptr, Mode::Blend)) return;
+    const int width = target.width(), height = target.height();
+    // The pixels any triangle may reach, clipped to the target.
+    int bx0 = width, by0 = height, bx1 = 0, by1 = 0;
+    for (size_t i = 0; i + 3 <= vertices.size(); i += 3) {
+        if (!Finite(vertices.subspan(i, 3))) continue;
+        float lx = vertices[i].x, hx = lx, ly = vertices[i].y, hy = ly;
+        for (size_t j = i + 1; j < i + 3; ++j) {
+            lx = std::min(lx, vertices[j].x), hx = std::max(hx, vertices[j].x);
+            ly = std::min(ly, vertices[j].y), hy = std::max(hy, vertices[j].y);
+        }
+        int x0, x1, y0, y1;
+        CoveredRange(lx, hx, width, x0, x1);
+        CoveredRange(ly, hy, height, y0, y1);
+        if (x0 >= x1 || y0 >= y1) continue;
+        bx0 = std::min(bx0, x0), bx1 = std::max(bx1, x1), by0 = std::min(by0, y0), by1 = std::max(by1, y1);
+    }
+    if (bx0 >= bx1 || by0 >= by1) return;
+    Reserve(bx1 - bx0, setup.used);
+    for (Sampler& s : samplers_)
+        if (s.columns.size() < size_t(bx1 - bx0)) s.columns.resize(size_t(bx1 - bx0));
+    UsePreShaded(setup, material, long(bx1 - bx0) * (by1 - by0));
+    uint8_t* pixels = target.BeginWrite({bx0, by0, bx1 - bx0, by1 - by0});
+    for (size_t i = 0; i + 3 <= vertices.size(); i += 3)
+        if (Finite(vertices.subspan(i, 3))) Triangle(setup, &vertices[i], pixels, width, height);
+    target.EndWrite();
+}
+
+void Rasterizer::Triangle(const Setup& setup, const RasterVertex* v, uint8_t* pixels, int width, int height) {
+    FixedPoint p[3] = {Snap(v[0]), Snap(v[1]), Snap(v[2])};
+    int order[3] = {0, 1, 2};
+    int64_t area = Orient(p[0], p[1], p[2]);
+    if (area == 0) return;
+    if (area < 0) {  // both sides are drawn: turn it round
+        std::swap(p[1], p[2]);
+        std::swap(order[1], order[2]);
+        area = -area;
+    }
+    // Edge k lies opposite vertex k; its function is positive inside.
+    const FixedPoint a[3] = {p[1], p[2], p[0]}, b[3] = {p[2], p[0], p[1]};
+    int64_t bias[3], stepX[3];
+    for (int k = 0; k < 3; ++k) {
+        bias[k] = EdgeBias(a[k], b[k]);
+        stepX[k] = -(b[k].y - a[k].y) * kSubpixel;
+    }
+    const int64_t minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
+    const int64_t minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
+    const int x0 = int(std::max<int64_t>(0, minX >> kSubpixelBits));
+    const int x1 = int(std::min<int64_t>(width - 1, maxX >> kSubpixelBits));
+    const int y0 = int(std::max<int64_t>(0, minY >> kSubpixelBits));
+    const int y1 = int(std::min<int64_t>(height - 1, maxY >> kSubpixelBits));
+    const double inverseArea = 1.0 / double(area);
+    const RasterVertex& va = v[order[0]];
+    const RasterVertex& vb = v[order[1]];
+    const RasterVertex& vc = v[order[2]];
+    const size_t stride = size_t(width) * 4;
+    const uint8_t* texels[kMaxSamplers] = {};
+
+    for (int y = y0; y <= y1; ++y) {
+        const FixedPoint start{int64_t(x0) * kSubpixel + kSubpixel / 2,
+                               int64_t(y) * kSubpixel + kSubpixel / 2};
+        int64_t w[3];
+        for (int k = 0; k < 3; ++k) w[k] = Orient(a[k], b[k], start);
+        int first = -1, last = -1;
+        for (int x = x0; x <= x1; ++x) {
+            const bool inside = w[0] + bias[0] >= 0 && w[1] + bias[1] >= 0 && w[2] + bias[2] >= 0;
+            if (inside && first < 0) first = x;
+            if (inside) last = x;
+            if (!inside && first >= 0) break;
+            for (int k = 0; k < 3; ++k) w[k] += stepX[k];
+        }
+        if (first < 0) continue;
+        const int count = last - first + 1;
+        // Texel index per fragment and sampler, from the barycentric weights at each pixel centre.
+        for (int k = 0; k < kMaxSamplers; ++k) {
+            Sampler& s = samplers_[size_t(k)];
+            if (!(setup.used & (1u << k)) || s.constant) continue;
+            for (int i = 0; i < count; ++i) {
+                const FixedPoint c{int64_t(first + i) * kSubpixel + kSubpixel / 2, start.y};
+                const double l0 = double(Orient(a[0], b[0], c)) * inverseArea;
+                const double l1 = double(Orient(a[1], b[1], c)) * inverseArea;
+                const double l2 = 1.0 - l0 - l1;
+                const double u = l0 * va.u + l1 * vb.u + l2 * vc.u;
+                const double t = l0 * va.t + l1 * vb.t + l2 * vc.t;
+                const int tx = std::clamp(static_cast<int>(std::floor(u * s.width)), 0, s.width - 1);
+                const int ty = std::clamp(static_cast<int>(std::floor(t * s.height)), 0, s.height - 1);
+                s.columns[size_t(i)] = ty * s.width + tx;
+            }
+        }
+        uint8_t* row = pixels + size_t(y) * stride + size_t(first) * 4;
+        if (setup.cachedSampler >= 0) {
+            const Sampler& s = samplers_[size_t(setup.cachedSampler)];
+            setup.combine(Gather(preShaded_.s.data(), s.columns.data(), count, s_.data()),
+                          Gather(preShaded_.f.data(), s.columns.data(), count, f_.data()), row, count);
+            continue;
+        }
+        for (int k = 0; k < kMaxSamplers; ++k) {
+            if (!(setup.used & (1u << k))) continue;
+            Sampler& s = samplers_[size_t(k)];
+            texels[k] =
+                s.constant ? s.scratch.data() : Gather(s.texels, s.columns.data(), count, s.scratch.data());
+        }
+        WriteSpan(setup, texels, row, count);
+    }
+}
+
+void Rasterizer::Clear(RenderTexture& target, Color color) {
+    target.Fill({ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+}
+
+void Rasterizer::Copy(Texture& source, RenderTexture& target) {
+    if (source.width() <= 0 || source.height() <= 0) {
+        Debug::LogError("Graphics::Blit: source texture \"" + source.path() + "\" is empty; nothing copied");
+        return;
+    }
+    if (&source == target.texture().get()) return;
+    const int width = target.width(), height = target.height();
+    const uint8_t* src = source.pixels().data();
+    uint8_t* dst = target.BeginWrite({0, 0, width, height});
+    if (source.width() == width && source.height() == height) {
+        std::memcpy(dst, src, size_t(width) * size_t(height) * 4);
+    } else {
+        std::vector<int32_t>& columns = samplers_[0].columns;
+        std::vector<int32_t>& rows = samplers_[0].rows;
+        MapAxis(columns, 0, width, 0, width, source.width());
+        MapAxis(rows, 0, height, 0, height, source.height());
+        for (int y = 0; y < height; ++y)
+            Fetch(src, source.width(), rows[size_t(y)], columns.data(), false, width,
+                  dst + size_t(y) * size_t(width) * 4);
+    }
+    target.EndWrite();
+}

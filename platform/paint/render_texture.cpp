@@ -1,0 +1,108 @@
+#include "paint/render_texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/log.h"
+
+namespace {
+RenderTexture* g_active = nullptr;
+uint64_t g_activations = 0;
+
+int ClampSize(int size, const char* what) {
+    if (size >= 1 && size <= RenderTexture::kMaxSize) return size;
+    const int clamped = std::clamp(size, 1, RenderTexture::kMaxSize);
+    Debug::LogError(std::string("RenderTexture: ") + what + " " + std::to_string(size) + " is outside 1.." +
+                    std::to_string(RenderTexture::kMaxSize) + "; using " + std::to_string(clamped));
+    return clamped;
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height) {
+    Allocate(ClampSize(width, "width"), ClampSize(height, "height"));
+}
+
+RenderTexture::~RenderTexture() {
+    if (g_active == this) g_active = nullptr;
+}
+
+void RenderTexture::Resize(int width, int height) {
+    width = ClampSize(width, "width");
+    height = ClampSize(height, "height");
+    if (width == width_ && height == height_) return;
+    Allocate(width, height);
+}
+
+void RenderTexture::Allocate(int width, int height) {
+    width_ = width;
+    height_ = height;
+    texture_ = Texture::FromPixels("RenderTexture " + std::to_string(width) + "x" + std::to_string(height),
+                                   width, height, std::vector<uint8_t>(size_t(width) * height * 4, 0));
+    textureRevision_ = texture_->revision();
+    reached_ = {};
+    fill_ = {0, 0, 0, 0};
+    ++revision_;
+}
+
+RenderTexture* RenderTexture::active() {
+    return g_active;
+}
+
+void RenderTexture::SetActive(RenderTexture* target) {
+    g_active = target;
+    ++g_activations;
+}
+
+uint64_t RenderTexture::activations() {
+    return g_activations;
+}
+
+void RenderTexture::Sync() const {
+    if (texture_->revision() == textureRevision_) return;
+    reached_ = {0, 0, width_, height_};
+    textureRevision_ = texture_->revision();
+}
+
+uint8_t* RenderTexture::BeginWrite(const PixelRect& rect) {
+    Sync();
+    reached_ = Union(reached_, rect);
+    ++revision_;
+    return texture_->EditPixels().data();
+}
+
+void RenderTexture::EndWrite() {
+    textureRevision_ = texture_->revision();
+}
+
+bool RenderTexture::Fill(const std::array<uint8_t, 4>& rgba) {
+    Sync();
+    const bool empty = reached_.width <= 0 || reached_.height <= 0;
+    if (empty && rgba == fill_) return false;
+    const PixelRect area = rgba == fill_ ? reached_ : PixelRect{0, 0, width_, height_};
+    uint8_t* pixels = texture_->EditPixels().data();
+    const size_t stride = size_t(width_) * 4;
+    uint8_t* row = pixels + size_t(area.y) * stride + size_t(area.x) * 4;
+    for (int x = 0; x < area.width; ++x) std::memcpy(row + size_t(x) * 4, rgba.data(), 4);
+    for (int y = 1; y < area.height; ++y) std::memcpy(row + y * stride, row, size_t(area.width) * 4);
+    fill_ = rgba;
+    reached_ = {};
+    ++revision_;
+    textureRevision_ = texture_->revision();
+    return true;
+}
+
+bool RenderTexture::AlphaZeroOutside(PixelRect& reached) const {
+    Sync();
+    if (fill_[3] != 0) return false;
+    reached = reached_;
+    return true;
+}
