@@ -4,6 +4,8 @@
 // goes to the nearest node upwards with an enabled handler).
 //
 // Positions and deltas are screen pixels (bottom-left origin); CanvasSpace converts them.
+#include <vector>
+
 #include "core/component.h"
 #include "core/game_object.h"
 #include "core/math.h"
