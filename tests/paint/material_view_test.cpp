@@ -1,0 +1,50 @@
+// MaterialView: the picture a material shows on the painter's quad, redrawn only on change.
+#include "paint/material_view.h"
+
+#include "paint_helpers.h"
+
+namespace {
+using MaterialViewTest = PaintTest;
+
+TEST_F(MaterialViewTest, ShowsTheScribblePictureThroughTheStrokeAndRedrawsOnlyOnChange) {
+    auto picture = MakeTexture(4, 4, Numbered);
+    RenderTexture stroke(4, 4);
+    auto m = BlendMaterial(ScribbleShader(), BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, 0.02f);
+    m->SetTexture("_SourceTex", picture.get());
+    m->SetTexture("_RenderTex", &stroke);
+    MaterialView view(4, 4);
+    EXPECT_TRUE(view.Update(*m));
+    const uint64_t empty = view.revision();
+    EXPECT_FALSE(view.Update(*m));
+    EXPECT_EQ(view.revision(), empty);
+
+    auto pen = Solid(2, 2, {255, 255, 255, 255});
+    auto penMaterial = BlendMaterial(PaintShader(), BlendFactor::SrcAlpha, BlendFactor::One);
+    Stamp(stroke, Rect(1, 1, 2, 2), pen.get(), *penMaterial);
+    EXPECT_TRUE(view.Update(*m));
+    EXPECT_GT(view.revision(), empty);
+    const std::span<const uint8_t> shown = view.texture()->pixels();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool painted = x >= 1 && x < 3 && y >= 1 && y < 3;
+            const Px expected = painted ? Numbered(x, y) : Px{0, 0, 0, 0};
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), shown.begin() + (y * 4 + x) * 4))
+                << x << "," << y;
+        }
+    m->SetFloat("_Alpha", 0.5f);
+    EXPECT_TRUE(view.Update(*m));
+    EXPECT_EQ(view.texture()->pixels()[(1 * 4 + 1) * 4 + 3], 128);
+}
+
+TEST_F(MaterialViewTest, PremultipliedCanvasesAreShownWithStraightAlpha) {
+    // A line canvas holds premultiplied colour and shows it with (One, OneMinusSrcAlpha).
+    RenderTexture lines(2, 1);
+    Fill(lines, {100, 50, 25, 128});
+    auto m = BlendMaterial(PaintShader(), BlendFactor::One, BlendFactor::OneMinusSrcAlpha);
+    m->SetTexture("_MainTex", &lines);
+    MaterialView view(2, 1);
+    view.Update(*m);
+    const std::span<const uint8_t> shown = view.texture()->pixels();
+    EXPECT_EQ((Px{shown[0], shown[1], shown[2], shown[3]}), (Px{199, 100, 50, 128}));
+}
+}  // namespace
