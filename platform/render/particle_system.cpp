@@ -5,6 +5,8 @@
 #include "core/game_object.h"
 #include "core/reflection.h"
 #include "core/time.h"
+#include "render/particle_look.h"
+#include "resources/resources.h"
 
 BD_REGISTER_COMPONENT(ParticleSystem) {
     r.Field("playOnAwake", &ParticleSystem::playOnAwake);
@@ -46,6 +48,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
     particlesEndTime_ = 0;
+    simulation_.Clear();
     // Past its emission a play has nothing left but the particles.
     if (isPlaying() && !isEmitting()) playing_ = false;
 }
@@ -76,4 +79,11 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     Stop();
     Clear();
+}
+
+Sprite* ParticleSystem::particleSprite() const {
+    const ParticleLook* found = ParticleLook::Find(look);
+    const ParticleLook& chosen = found ? *found : ParticleLook::Default();
+    if (chosen.spritePath.empty()) return nullptr;
+    return Resources::LoadSprite(chosen.spritePath);
 }

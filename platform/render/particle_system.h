@@ -3,13 +3,21 @@
 // showers). A play lasts `duration` seconds of emission; without `loop` the system keeps playing until
 // the last particle emitted has lived `startLifetime` more seconds, then stops by itself. Times are the
 // engine's frame time.
+//
+// The particles themselves are simulated in Update (see ParticleSimulation): `burstCount` at once at the
+// start of each cycle and `emissionRate` per second while emitting, each living up to `startLifetime`
+// seconds from the node's position, or from random opaque points of `shapeSpriteRenderer`'s sprite when
+// that is set. What `look` adds to these fields is described in render/particle_look.h.
 #include <string>
+#include <vector>
 
 #include "core/component.h"
 #include "core/math.h"
 #include "core/ref.h"
+#include "render/particle_simulation.h"
 #include "render/sorting_layer.h"
 #include "render/sprite_renderer.h"
+#include "resources/sprite.h"
 
 class ParticleSystem : public Component {
   public:
@@ -43,6 +51,11 @@ class ParticleSystem : public Component {
     // Seconds into the current cycle of emission (0 when not playing).
     float time() const;
 
+    // What the draw path draws: the particles out now, and the look's sprite (null when the look has
+    // none or its file is missing).
+    const std::vector<Particle>& liveParticles() const { return simulation_.particles(); }
+    Sprite* particleSprite() const;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -52,4 +65,5 @@ class ParticleSystem : public Component {
     bool playing_ = false;
     double startTime_ = 0;
     double particlesEndTime_ = 0;  // when the last particle emitted before a Stop dies
+    ParticleSimulation simulation_;
 };

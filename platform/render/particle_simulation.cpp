@@ -1,0 +1,5 @@
+#include "render/particle_simulation.h"
+
+void ParticleSimulation::Clear() {
+    particles_.clear();
+}
