@@ -7,6 +7,12 @@
 // from the top row; a fragment samples the nearest texel (clamped at the texture's edges).
 //
 // Scratch buffers live here and only grow, so repeated draws of one size allocate nothing.
+//
+// A draw whose material reads a single texture (a pen through "Paint") shades that texture once,
+// texel by texel, into blend terms, and later draws reuse them while the texture, its revision, the
+// material and its revision are the same and no RenderTexture::SetActive call came in between: the
+// stamps of one stroke. (Textures are known by address, so one freed and another made at the same
+// address with the same revision between two stamps of one drawing block would be mistaken for it.)
 #include <array>
 #include <cstdint>
 #include <span>

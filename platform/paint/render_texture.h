@@ -35,8 +35,10 @@ class RenderTexture {
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     // RGBA8, width × height × 4 bytes, top row first.
     std::span<const uint8_t> pixels() const { return texture_->pixels(); }
-    // Goes up with every change of the pixels (never on a draw that covers nothing, or a clear that
-    // changes nothing), and on Resize.
+    // Goes up with every draw that reaches the target's pixels, every clear that changes them and
+    // every Resize; never on a draw that misses the target (clipped away, or discarded as a whole by
+    // its cutoff or by reading only untouched parts of a stroke mask) or on a clear that changes
+    // nothing.
     uint64_t revision() const { return revision_; }
 
     // The target that draws, GL::Clear and GL immediate mode write to; null for none.

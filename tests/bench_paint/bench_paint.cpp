@@ -9,16 +9,20 @@
 //                         pen, default spacing (drawLerpDamp 0.02 → one stamp every 1.28 pixels, 157
 //                         stamps), pen material "Paint" (SrcAlpha, One), cutoff 0.01
 //   PixmanStroke200Pen64  the same 157 stamps composited by pixman OVER from a 64 × 64 pen image
-// After the runs it prints the two ratios the painting loop is held to.
+// After the runs it prints the two ratios the painting loop is held to. The painting cases also count
+// heap allocations per iteration ("allocs"), which must stay 0 once scratch buffers have grown.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -30,8 +34,30 @@
 #include "paint/render_texture.h"
 #include "paint/scribble_shader.h"
 
+std::atomic<long> g_allocations{0};
+
+// Replacements of the global allocation functions (kept out of line: GCC would otherwise pair the
+// inlined free with its built-in new and warn of a mismatch).
+__attribute__((noinline)) void* operator new(size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept {
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+
 namespace {
 constexpr int kCanvas = 512;
+
+// Heap allocations per iteration of the loop just measured (after one warm-up iteration outside it).
+void CountAllocations(benchmark::State& state, long before) {
+    state.counters["allocs"] =
+        double(g_allocations - before) / double(std::max<int64_t>(1, state.iterations()));
+}
 constexpr int kPen = 64;
 constexpr float kDrawLerpDamp = 0.02f;
 
@@ -138,10 +164,13 @@ BENCHMARK(BM_Memcpy1MiB)->Name("Memcpy1MiB");
 void BM_CopyStamp512(benchmark::State& state) {
     ScribbleSetup s;
     s.Stroke(s.stroke, {248, 256}, {264, 256});
+    s.CopyStamp();
+    const long before = g_allocations;
     for (auto _ : state) {
         s.CopyStamp();
         benchmark::ClobberMemory();
     }
+    CountAllocations(state, before);
 }
 BENCHMARK(BM_CopyStamp512)->Name("CopyStamp512");
 
@@ -175,11 +204,13 @@ constexpr Vector2 kStrokeFrom{156, 256}, kStrokeTo{356, 256};
 
 void BM_Stroke200Pen64(benchmark::State& state) {
     ScribbleSetup s;
-    int stamps = 0;
+    int stamps = s.Stroke(s.stroke, kStrokeFrom, kStrokeTo);
+    const long before = g_allocations;
     for (auto _ : state) {
         stamps = s.Stroke(s.stroke, kStrokeFrom, kStrokeTo);
         benchmark::ClobberMemory();
     }
+    CountAllocations(state, before);
     state.counters["stamps"] = stamps;
     if (stamps != 157) state.SkipWithError(("expected 157 stamps, got " + std::to_string(stamps)).c_str());
 }
