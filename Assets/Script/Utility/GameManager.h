@@ -13,7 +13,7 @@ class GameManager {
   public:
     using Name = std::optional<std::string>;
 
-    // The record; the first call creates it with every text empty of value and makeupselect false.
+    // The record; the first call creates it with nothing chosen in any text field and makeupselect false.
     static GameManager* Instance();
 
     Name LehengaName;
