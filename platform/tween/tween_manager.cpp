@@ -14,15 +14,33 @@ namespace {
     return true;
 }();
 
-TweenValue Plus(const TweenValue& a, const TweenValue& b) {
-    TweenValue out;
-    for (int i = 0; i < 4; ++i) out.c[i] = a.c[i] + b.c[i];
-    return out;
-}
-TweenValue Minus(const TweenValue& a, const TweenValue& b) {
-    TweenValue out;
-    for (int i = 0; i < 4; ++i) out.c[i] = a.c[i] - b.c[i];
-    return out;
+// The value to write now; exactly the final value once the tween has finished.
+void ValueAt(const TweenManager::Record& r, bool finished, TweenValue& out) {
+    if (finished) {
+        const int loops = std::max(1, r.loops);  // a zero-length tween that loops for ever plays once
+        // The end, the start after an even number of yoyo plays, or the end moved on by the extra loops
+        // of an incremental tween.
+        if (r.loopType == LoopType::Yoyo && loops % 2 == 0) {
+            out = r.start;
+        } else if (r.loopType == LoopType::Incremental && loops > 1) {
+            for (size_t i = 0; i < out.c.size(); ++i) out.c[i] = r.end.c[i] + r.change.c[i] * (loops - 1);
+        } else {
+            out = r.end;
+        }
+        return;
+    }
+    double position = r.elapsed;
+    double loop = 0;
+    if (position >= r.duration) {
+        loop = std::floor(position / r.duration);
+        position -= loop * r.duration;
+    }
+    float t = static_cast<float>(position / r.duration);
+    if (r.loopType == LoopType::Yoyo && std::fmod(loop, 2.0) == 1.0) t = 1 - t;
+    const double e = EaseValue(r.ease, t);
+    const double along = r.loopType == LoopType::Incremental ? loop + e : e;
+    for (size_t i = 0; i < out.c.size(); ++i) out.c[i] = r.start.c[i] + r.change.c[i] * along;
+    if (r.shape != TweenShape::Line) out = out + ShapeOffset(r.shape, r.shapeParams, e);
 }
 }  // namespace
 
@@ -104,7 +122,8 @@ void TweenManager::Step(uint32_t slot, double dt, bool toEnd) {
         r.duration <= 0 || toEnd || (r.loops > 0 && r.elapsed >= static_cast<double>(r.duration) * r.loops);
     if (finished && r.loops > 0) r.elapsed = static_cast<double>(r.duration) * r.loops;
 
-    const TweenValue value = ValueAt(r, finished);
+    TweenValue value;
+    ValueAt(r, finished, value);
     Call(r.write, value);
     if (!same()) return;
     if (r.onUpdate) {
@@ -127,50 +146,13 @@ void TweenManager::Begin(Record& r) {
         r.start = current;
         if (r.shape == TweenShape::Punch || r.shape == TweenShape::Shake) {
             r.end = r.start;  // a punch or a shake comes back to where it began
-        } else {
-            FixStart(r, r.relative);
+        } else if (r.relative) {
+            r.end = r.start + r.end;
         }
     }
-    r.change = Minus(r.end, r.start);
-}
-
-// With r.start read and r.end as given: the end of a relative tween is an offset from the start, and an
-// angle turns the short way round.
-void TweenManager::FixStart(Record& r, bool relative) {
-    if (relative) {
-        r.end = Plus(r.start, r.end);
-    } else if (r.wrapAngle) {
-        r.end.c[0] = r.start.c[0] + std::remainder(r.end.c[0] - r.start.c[0], 360.0);
-    }
-}
-
-TweenValue TweenManager::ValueAt(const Record& r, bool finished) const {
-    if (finished) {
-        const int loops = std::max(1, r.loops);  // a zero-length tween that loops for ever plays once
-        // Exactly the final value: the end, the start after an even number of yoyo plays, or the end
-        // moved on by the extra loops of an incremental tween.
-        if (r.loopType == LoopType::Yoyo && loops % 2 == 0) return r.start;
-        if (r.loopType == LoopType::Incremental && loops > 1) {
-            TweenValue out = r.end;
-            for (int i = 0; i < 4; ++i) out.c[i] += r.change.c[i] * (loops - 1);
-            return out;
-        }
-        return r.end;
-    }
-    double position = r.elapsed;
-    double loop = 0;
-    if (r.elapsed >= r.duration) {
-        loop = std::floor(r.elapsed / r.duration);
-        position = r.elapsed - loop * r.duration;
-    }
-    float t = static_cast<float>(position / r.duration);
-    if (r.loopType == LoopType::Yoyo && std::fmod(loop, 2.0) == 1.0) t = 1 - t;
-    const double e = EaseValue(r.ease, t);
-    const double base = r.loopType == LoopType::Incremental ? loop : 0.0;
-    TweenValue out;
-    for (int i = 0; i < 4; ++i) out.c[i] = r.start.c[i] + r.change.c[i] * (base + e);
-    if (r.shape != TweenShape::Line) out = Plus(out, ShapeOffset(r.shape, r.shapeParams, e));
-    return out;
+    r.change = r.end - r.start;
+    // An angle turns the short way round; the final write is still the end angle as given.
+    if (r.wrapAngle && !r.relative) r.change.c[0] = std::remainder(r.change.c[0], 360.0);
 }
 
 void TweenManager::Restart(uint32_t slot) {

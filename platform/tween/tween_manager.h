@@ -41,10 +41,10 @@ class TweenManager {
                   bool complete);
     int activeCount() const { return active_; }
 
-  private:
-    friend class Tweener;
+    // The table's own record of one tween (read by the handle and the advance code).
     enum class State : uint8_t { Free, Released, Delayed, Playing };
 
+    // Fields read on every advance come first.
     struct Record {
         uint32_t generation = 1;
         State state = State::Free;
@@ -52,24 +52,30 @@ class TweenManager {
         bool startFixed = false;  // From(): the start value was given, not read
         bool relative = false;
         bool wrapAngle = false;
+        TweenShape shape = TweenShape::Line;
         Ease ease = Ease::Unset;
         LoopType loopType = LoopType::Restart;
-        TweenShape shape = TweenShape::Line;
         int loops = 1;       // -1: for ever
         uint32_t plays = 0;  // bumped by Restart
         float duration = 0;
+        double elapsed = 0;  // seconds played, all loops
+        std::shared_ptr<Life> life;
+        TweenValue start, change;
+        std::function<void(const TweenValue&)> write;
+        std::function<void()> onUpdate;
+
         float delay = 0;
         double delayElapsed = 0;
-        double elapsed = 0;  // seconds played, all loops
         const Lifetime* target = nullptr;
-        std::shared_ptr<Life> life;
-        TweenValue start, end, change;
+        TweenValue end;
         TweenShapeParams shapeParams;
         std::function<void(TweenValue&)> read;
-        std::function<void(const TweenValue&)> write;
-        std::function<void()> onUpdate, onComplete;
+        std::function<void()> onComplete;
         std::string id;
     };
+
+  private:
+    friend class Tweener;
     struct Entry {
         uint32_t slot;
         uint32_t generation;
@@ -85,11 +91,9 @@ class TweenManager {
     // Advances one tween by dt, or straight to its end.
     void Step(uint32_t slot, double dt, bool toEnd);
     void Begin(Record& r);
-    TweenValue ValueAt(const Record& r, bool finished) const;
     void Restart(uint32_t slot);
     void Complete(uint32_t slot);
     void Kill(uint32_t slot, bool complete);
-    void FixStart(Record& r, bool relative);
     // Ends a tween now; its slot is cleared once no callback of any tween is running.
     void Release(Record& r, uint32_t slot);
     void ClearReleased();

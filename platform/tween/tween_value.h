@@ -19,3 +19,14 @@ struct TweenValue {
                 static_cast<float>(c[3])};
     }
 };
+
+inline TweenValue operator+(const TweenValue& a, const TweenValue& b) {
+    TweenValue out;
+    for (size_t i = 0; i < out.c.size(); ++i) out.c[i] = a.c[i] + b.c[i];
+    return out;
+}
+inline TweenValue operator-(const TweenValue& a, const TweenValue& b) {
+    TweenValue out;
+    for (size_t i = 0; i < out.c.size(); ++i) out.c[i] = a.c[i] - b.c[i];
+    return out;
+}

@@ -56,12 +56,10 @@ Tweener Tweener::From(bool relative) {
     TweenValue current;
     m.Call(r->read, current);
     if (!(r = m.Find(*this))) return *this;
-    // Start from the given value (r->end, made absolute) and end at the current one.
-    r->start = current;
-    m.FixStart(*r, relative);
-    r->start = r->end;
+    // Start from the given value (an offset from the current one when relative) and end at the current one.
+    r->start = relative ? current + r->end : r->end;
     r->end = current;
-    if (r->wrapAngle) r->end.c[0] = r->start.c[0] + std::remainder(current.c[0] - r->start.c[0], 360.0);
+    r->relative = relative;
     r->startFixed = true;
     m.Call(r->write, r->start);
     return *this;
