@@ -1,6 +1,6 @@
 #pragma once
 // Graphics: textured rectangles and copies into render targets.
-#include "paint/rect.h"
+#include "core/rect.h"
 
 class Material;
 class RenderTexture;

@@ -7,7 +7,7 @@
 // corner, canvas (0, 0) the canvas's lower-left corner and (1080, 1920) its upper-right one. UI world
 // positions (Transform::position() of nodes under a canvas) are canvas points.
 #include "core/math.h"
-#include "ui/rect.h"
+#include "core/rect.h"
 
 class CanvasSpace {
   public:

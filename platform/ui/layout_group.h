@@ -12,7 +12,7 @@
 
 #include "core/component.h"
 #include "core/math.h"
-#include "ui/rect.h"
+#include "core/rect.h"
 #include "ui/rect_offset.h"
 #include "ui/text_anchor.h"
 

@@ -20,7 +20,7 @@
 
 #include "core/component.h"
 #include "core/math.h"
-#include "ui/rect.h"
+#include "core/rect.h"
 
 class GameObject;
 

@@ -30,7 +30,7 @@
 #include "paint/graphics.h"
 #include "paint/material.h"
 #include "paint/paint_shader.h"
-#include "paint/rect.h"
+#include "core/rect.h"
 #include "paint/render_texture.h"
 #include "paint/scribble_shader.h"
 
