@@ -52,8 +52,6 @@ class Tweener {
     // Length of one loop, or of all of them (infinity when it loops for ever).
     float Duration(bool includeLoops = true) const;
 
-    bool operator==(const Tweener&) const = default;
-
   private:
     friend class TweenManager;
     Tweener(uint32_t slot, uint32_t generation) : slot_(slot), generation_(generation) {}

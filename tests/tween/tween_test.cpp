@@ -95,6 +95,27 @@ TEST_F(TweenTiming, IntegerTweenRoundsEveryStepAndEndsOnTheEndValue) {
     EXPECT_EQ(big, 16777217);
 }
 
+TEST_F(TweenTiming, TheGetterDecidesTheValueType) {
+    float alpha = 0;
+    Tween::To([&] { return alpha; }, [&](float a) { alpha = a; }, 1, 0.5f)
+        .SetEase(Ease::Linear);  // not an int tween
+    Color tint = Color::white();
+    std::function<Color()> getTint = [&] { return tint; };
+    std::function<void(Color)> setTint = [&](Color c) { tint = c; };
+    Tween::To(getTint, setTint, Color(1, 0, 0, 0), 0.5f).SetEase(Ease::Linear);
+    Vector3 offset;
+    Tween::To([&] { return offset; }, [&](Vector3 v) { offset = v; }, Vector3(2, 4, 6), 0.5f)
+        .SetEase(Ease::Linear);
+    Frames(15);
+    EXPECT_NEAR(alpha, 0.5f, 1e-4);
+    EXPECT_NEAR(tint.g, 0.5f, 1e-4);
+    EXPECT_NEAR(tint.a, 0.5f, 1e-4);
+    EXPECT_NEAR(offset.z, 3, 1e-4);
+    Frames(15);
+    EXPECT_EQ(tint, Color(1, 0, 0, 0));
+    EXPECT_EQ(offset, Vector3(2, 4, 6));
+}
+
 TEST_F(TweenTiming, CompletionRunsAfterTheFinalWriteAndItsUpdate) {
     std::vector<std::string> log;
     float v = 0;
