@@ -29,3 +29,19 @@ function(bd_add_benchmark name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   endif()
 endfunction()
+
+# A generated pack: runs `generator <out dir>` into ${CMAKE_BINARY_DIR}/generated/<folder>, again only
+# when the generator changes, as target <target> (in ALL). Sets <var> (cache) to the folder.
+function(bd_generated_pack target generator folder var what)
+  set(dir ${CMAKE_BINARY_DIR}/generated/${folder})
+  set(${var} ${dir} CACHE INTERNAL "Folder of the generated ${folder} pack")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${generator} ${dir}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${generator}
+    COMMENT "${what} into ${dir}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${stamp})
+endfunction()

@@ -285,6 +285,10 @@ void Engine::SendApplicationPause(bool paused) {
         if (Component* c = ref.get(); c && c->awoken_) c->OnApplicationPause(paused);
 }
 
+void Engine::AddResetHook(std::function<void()> hook) {
+    resetHooks_.push_back(std::move(hook));
+}
+
 void Engine::Reset() {
     if (active_)
         while (!active_->roots.empty()) DestroyNow(active_->roots.back());
@@ -301,4 +305,5 @@ void Engine::Reset() {
     Time::deltaTime = 0;
     Time::frameCount = 0;
     Time::fixedTime = 0;
+    for (auto& hook : resetHooks_) hook();
 }

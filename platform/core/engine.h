@@ -63,8 +63,10 @@ class Engine {
     // Sends the application pause or resume callback to every component.
     void SendApplicationPause(bool paused);
 
-    // Destroys every object of every scene at once (tests, shutdown).
+    // Destroys every object of every scene at once and clears the state other folders registered with
+    // AddResetHook (tests, shutdown).
     void Reset();
+    void AddResetHook(std::function<void()> hook);
 
     int updateListSize() const { return static_cast<int>(update_.size()); }
 
@@ -91,4 +93,5 @@ class Engine {
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::function<void()> hooks_[3];
+    std::vector<std::function<void()>> resetHooks_;
 };

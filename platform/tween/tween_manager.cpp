@@ -5,12 +5,14 @@
 
 #include "core/engine.h"
 #include "core/time.h"
+#include "tween/tween.h"
 
 namespace {
 // The tween step of every frame, installed when the library loads.
 [[maybe_unused]] const bool kInstalled = [] {
     Engine::Instance().SetHook(
         Engine::Hook::Tweens, [] { TweenManager::Instance().Advance(static_cast<double>(Time::deltaTime)); });
+    Engine::Instance().AddResetHook([] { DOTween::KillAll(); });
     return true;
 }();
 

@@ -19,6 +19,10 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::Install() {
     Engine::Instance().SetHook(Engine::Hook::Input, [] { current()->Process(); });
+    Engine::Instance().AddResetHook([] {
+        current()->Reset();
+        Input::Reset();
+    });
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {

@@ -52,7 +52,7 @@ void RunFrames(benchmark::State& state, const Workload& w) {
     Build(w);
     for (auto _ : state) {
         // Tweens last 10 s (600 frames): rebuild before they finish so every frame measures them.
-        if (Time::frameCount > 500) {
+        if (w.tweens > 0 && Time::frameCount > 500) {
             state.PauseTiming();
             Build(w);
             state.ResumeTiming();
