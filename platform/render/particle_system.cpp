@@ -1,11 +1,14 @@
 #include "render/particle_system.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/game_object.h"
+#include "core/log.h"
 #include "core/reflection.h"
 #include "core/time.h"
-#include "render/particle_look.h"
+#include "core/transform.h"
+#include "render/particle_shape.h"
 #include "resources/resources.h"
 
 BD_REGISTER_COMPONENT(ParticleSystem) {
@@ -35,6 +38,7 @@ void ParticleSystem::Play() {
     if (isPlaying() || !gameObject()->activeInHierarchy()) return;
     playing_ = true;
     startTime_ = Time::timeAsDouble;
+    emission_.Restart(startTime_);
 }
 
 void ParticleSystem::Stop() {
@@ -81,9 +85,55 @@ void ParticleSystem::OnDisable() {
     Clear();
 }
 
+void ParticleSystem::Update() {
+    const ParticleLook& shown = ChosenLook();
+    simulation_.Advance(shown, Time::deltaTime);
+    if (!playing_) return;
+
+    ParticleEmission::Play play;
+    play.start = startTime_;
+    play.emissionEnd = loop ? std::numeric_limits<double>::infinity() : startTime_ + duration;
+    play.cycle = duration;
+    play.burstCount = burstCount;
+    play.rate = emissionRate;
+    ParticleSimulation::Start start;
+    start.lifetime = startLifetime;
+    start.speed = startSpeed;
+    start.size = startSize;
+    start.color = startColor;
+    start.directionDegrees = transform()->rotationZ();
+    const double now = Time::timeAsDouble;
+    emission_.Step(play, now, startLifetime, [&](double due) {
+        if (simulation_.Emit(shown, start, EmissionPoint(), static_cast<float>(now - due))) return true;
+        if (!loggedFull_) {
+            Debug::LogWarning("ParticleSystem on '" + name() + "': more than " +
+                              std::to_string(ParticleSimulation::kCapacity) +
+                              " particles at once; the rest are not emitted");
+            loggedFull_ = true;
+        }
+        return false;
+    });
+}
+
+const ParticleLook& ParticleSystem::ChosenLook() {
+    if (const ParticleLook* found = ParticleLook::Find(look)) return *found;
+    if (look != unknownLook_) {
+        Debug::LogWarning("ParticleSystem on '" + name() + "': unknown look '" + look +
+                          "' (sparkle, gem or star); showing " + std::string(ParticleLook::Default().name));
+        unknownLook_ = look;
+    }
+    return ParticleLook::Default();
+}
+
+Vector3 ParticleSystem::EmissionPoint() const {
+    if (const SpriteRenderer* shape = shapeSpriteRenderer.get())
+        if (std::optional<Vector3> point = ParticleShape::RandomPoint(*shape)) return *point;
+    return transform()->position();
+}
+
 Sprite* ParticleSystem::particleSprite() const {
     const ParticleLook* found = ParticleLook::Find(look);
-    const ParticleLook& chosen = found ? *found : ParticleLook::Default();
-    if (chosen.spritePath.empty()) return nullptr;
-    return Resources::LoadSprite(chosen.spritePath);
+    const ParticleLook& shown = found ? *found : ParticleLook::Default();
+    if (shown.spritePath.empty()) return nullptr;
+    return Resources::LoadSprite(shown.spritePath);
 }

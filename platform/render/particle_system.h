@@ -4,16 +4,21 @@
 // the last particle emitted has lived `startLifetime` more seconds, then stops by itself. Times are the
 // engine's frame time.
 //
-// The particles themselves are simulated in Update (see ParticleSimulation): `burstCount` at once at the
-// start of each cycle and `emissionRate` per second while emitting, each living up to `startLifetime`
-// seconds from the node's position, or from random opaque points of `shapeSpriteRenderer`'s sprite when
-// that is set. What `look` adds to these fields is described in render/particle_look.h.
+// The particles themselves are simulated in Update (see ParticleSimulation), from the first update after
+// Play: `burstCount` at once at the start of each cycle and `emissionRate` per second while emitting, at
+// most ParticleSimulation::kCapacity out at once. Each lives up to `startLifetime` seconds in world space,
+// starting at the node's position, or at a random opaque point of `shapeSpriteRenderer`'s sprite when
+// that is set; the direction of emission turns with the node's rotation. Speeds and sizes are world
+// units, not scaled by the node. What `look` adds to these fields is described in render/particle_look.h.
+// An inactive or disabled system has no particles.
 #include <string>
 #include <vector>
 
 #include "core/component.h"
 #include "core/math.h"
 #include "core/ref.h"
+#include "render/particle_emission.h"
+#include "render/particle_look.h"
 #include "render/particle_simulation.h"
 #include "render/sorting_layer.h"
 #include "render/sprite_renderer.h"
@@ -58,12 +63,20 @@ class ParticleSystem : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
   private:
     double Elapsed() const;
+    // The look named by `look`; an unknown name is logged once and shows as the default look.
+    const ParticleLook& ChosenLook();
+    // The point a new particle starts from.
+    Vector3 EmissionPoint() const;
 
     bool playing_ = false;
     double startTime_ = 0;
     double particlesEndTime_ = 0;  // when the last particle emitted before a Stop dies
     ParticleSimulation simulation_;
+    ParticleEmission emission_;
+    std::string unknownLook_;  // the unknown look last logged
+    bool loggedFull_ = false;
 };
