@@ -178,20 +178,27 @@ bool FieldTraits<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
     return false;
 }
 
-bool FieldTraits<Ref<GameObject>>::Read(const Json& j, Ref<GameObject>& out, LoadContext& ctx) {
+bool ReadNodeReference(const Json& j, LoadContext& ctx, const std::function<void()>& clear,
+                       std::function<std::string(GameObject*)> assign) {
     if (j.is_null()) {
-        out = nullptr;
+        clear();
         return true;
     }
     if (!j.is_string()) {
         ctx.Error("expected a node path (text) or null");
         return false;
     }
-    ctx.ResolveNode(j.get<std::string>(), [&out](GameObject* go) -> std::string {
-        out = go;
-        return "";
-    });
+    ctx.ResolveNode(j.get<std::string>(), std::move(assign));
     return true;
+}
+
+bool FieldTraits<Ref<GameObject>>::Read(const Json& j, Ref<GameObject>& out, LoadContext& ctx) {
+    return ReadNodeReference(
+        j, ctx, [&out] { out = nullptr; },
+        [&out](GameObject* go) -> std::string {
+            out = go;
+            return "";
+        });
 }
 
 Json FieldTraits<Ref<GameObject>>::Write(const Ref<GameObject>& v) {

@@ -93,6 +93,10 @@ struct FieldTraits<Color> {
     static Json Write(Color c) { return Json::array({c.r, c.g, c.b, c.a}); }
 };
 
+// Reads a node path (or null, which clears `out` through `clear`) and resolves it once the tree is built.
+bool ReadNodeReference(const Json& j, LoadContext& ctx, const std::function<void()>& clear,
+                       std::function<std::string(GameObject*)> assign);
+
 // A reference to a node: its path (null for none).
 template <>
 struct FieldTraits<Ref<GameObject>> {
@@ -107,22 +111,15 @@ requires std::is_base_of_v<Component, C>
 struct FieldTraits<Ref<C>> {
     static constexpr const char* kind = "node path";
     static bool Read(const Json& j, Ref<C>& out, LoadContext& ctx) {
-        if (j.is_null()) {
-            out = nullptr;
-            return true;
-        }
-        if (!j.is_string()) {
-            ctx.Error("expected a node path (text) or null");
-            return false;
-        }
-        ctx.ResolveNode(j.get<std::string>(),
-                        [&out, path = j.get<std::string>()](GameObject* go) -> std::string {
-                            C* c = go->GetComponent<C>();
-                            if (!c) return "node \"" + path + "\" has no component of the referenced type";
-                            out = c;
-                            return "";
-                        });
-        return true;
+        return ReadNodeReference(
+            j, ctx, [&out] { out = nullptr; },
+            [&out,
+             path = j.is_string() ? j.get<std::string>() : std::string()](GameObject* go) -> std::string {
+                C* c = go->GetComponent<C>();
+                if (!c) return "node \"" + path + "\" has no component of the referenced type";
+                out = c;
+                return "";
+            });
     }
     static Json Write(const Ref<C>& v) { return v ? Json(v->gameObject()->Path()) : Json(nullptr); }
 };
