@@ -212,10 +212,22 @@ class DressUp_Scene : public Component {
     void TapItem(const ItemCategory& category, Routine (DressUp_Scene::*procedure)());
     Routine ItemProcedure(const ItemCategory& category, std::string item);
 
-    // Helpers shared by the item, makeup and removal steps.
-    GameObject* TappedButton() const;
+    // Helpers shared by the steps.
+    static Routine ScrollBlend(Ref<ScrollRect> view, void (ScrollRect::*set)(float), float from, float to,
+                               float duration);
+    void HideAllPanels();
+    // Stores the tapped button (the event system's selected object) in `slot`; false, doing nothing,
+    // while the scene is incomplete or when no button is selected (logged).
+    bool TakeTap(Ref<GameObject>& slot) const;
+    // Shows the current category's tick and scales it to 1 over 0.5 s OutBack.
     void PopTick();
+    // Gives every sibling of `button` the sprite `unselected` and the button `selected`.
     void Highlight(GameObject* button, const char* unselected, const char* selected);
-    void PlaySparkle(SpriteRenderer* shape);
+    // The tick (child 1) of button `index` of a category list (0 dress-up, 1 makeup).
+    GameObject* CategoryTick(int list, int index) const;
+    // Shapes the sparkle burst on `shape`, draws it just above it and plays it.
+    void ShapeSparkle(SpriteRenderer* shape);
+    void PlaySparkle();
+    void MarkChecklist(int group, int row);
     void CloseNotEnoughCoins();
 };

@@ -1,0 +1,402 @@
+// Outfit and jewellery items (and hair, bindi, nose ring, maang tikka, which count as makeup): a tap
+// records the item, dresses the player's layer and starts the category's routine, which fills the
+// player's layer with the tapped item and the opponent's with a random item of the same category.
+//
+// Every category follows the lehenga's steps; the table below gives what differs per category.
+#include <optional>
+#include <vector>
+
+#include "Scripts/DressUp_Scene.h"
+#include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/SoundManager.h"
+#include "core/random.h"
+#include "render/sprite_renderer.h"
+#include "tween/tween.h"
+
+using namespace DressUpRig;
+
+namespace {
+
+// A tween of the player's layer: none, a uniform or one-axis scale, or a fade of the sprite's alpha.
+struct LayerTween {
+    enum Kind { None, Scale, ScaleX, ScaleY, Fade };
+    Kind kind = None;
+    float to = 0.0f;
+    float duration = 0.0f;
+    std::optional<Ease> ease;  // none: the tween system's default ease
+};
+
+constexpr LayerTween kNoTween{};
+constexpr LayerTween PreScale(float to) {
+    return {LayerTween::Scale, to, 0.1f, Ease::Linear};
+}
+constexpr LayerTween PreScaleX(float to) {
+    return {LayerTween::ScaleX, to, 0.1f, Ease::Linear};
+}
+constexpr LayerTween PreScaleY(float to) {
+    return {LayerTween::ScaleY, to, 0.1f, Ease::Linear};
+}
+constexpr LayerTween Scale(float to, Ease ease) {
+    return {LayerTween::Scale, to, 0.7f, ease};
+}
+constexpr LayerTween ScaleX(float to) {
+    return {LayerTween::ScaleX, to, 0.7f, Ease::OutBack};
+}
+constexpr LayerTween ScaleY(float to) {
+    return {LayerTween::ScaleY, to, 0.7f, Ease::OutBack};
+}
+constexpr LayerTween Fade(float to, float duration) {
+    return {LayerTween::Fade, to, duration, std::nullopt};
+}
+
+void Play(GameObject* layer, const LayerTween& tween) {
+    if (!layer || tween.kind == LayerTween::None) return;
+    Tweener handle;
+    switch (tween.kind) {
+        case LayerTween::Scale:
+            handle = layer->transform()->DOScale(tween.to, tween.duration);
+            break;
+        case LayerTween::ScaleX:
+            handle = layer->transform()->DOScaleX(tween.to, tween.duration);
+            break;
+        case LayerTween::ScaleY:
+            handle = layer->transform()->DOScaleY(tween.to, tween.duration);
+            break;
+        case LayerTween::Fade:
+            handle = Renderer(layer)->DOFade(tween.to, tween.duration);
+            break;
+        case LayerTween::None:
+            break;
+    }
+    if (tween.ease) handle.SetEase(*tween.ease);
+}
+
+// A layer of the category: body child, the hand's child when on a hand, and its sprite folder.
+struct ItemLayer {
+    int bodyChild;
+    int handChild;  // -1: the layer is the body child itself
+    const char* folder;
+};
+
+// What a tap of the category takes off: a `GameManager` field, optionally the player's layer of that
+// category, and the tick of its category button.
+struct Exclusion {
+    GameManager::Name GameManager::*field;
+    int playerLayerOff;  // -1: none
+    int list;            // 0 the dress-up list, 1 the makeup list
+    int button;
+    float tickDuration;
+};
+
+struct Checklist {
+    int group = -1, row = -1;
+};
+
+}  // namespace
+
+struct ItemCategory {
+    const char* prefix;  // of the opponent's files
+    GameManager::Name GameManager::*field;
+    std::vector<ItemLayer> layers;
+    int DressUp_Scene::*counter = &DressUp_Scene::dressupcounter;
+    LayerTween preTween{};
+    std::vector<Exclusion> excludes{};
+    Checklist checklist{};
+    float wait = 0.1f;
+    bool dress = false;  // lehenga, frock and saree exclude one another on both brides
+    LayerTween mainTween{};
+    bool eventPicks = false;  // the opponent's N is 11 to 19 in a wedding event (else always 1 to 9)
+    bool burst = true;        // else `actionCompleted` plays first and no sparkle follows
+};
+
+namespace {
+
+using GM = GameManager;
+
+constexpr float kDressRest = 1.030147f;
+
+const ItemCategory kLehengaItems{
+    .prefix = "Lehenga_",
+    .field = &GM::LehengaName,
+    .layers = {{kLehenga, -1, "BridalDress/"}},
+    .preTween = PreScale(1.08f),
+    .excludes = {{&GM::FrockName, -1, 0, 1, 0.0f}, {&GM::SareeName, -1, 0, 2, 0.0f}},
+    .dress = true,
+    .mainTween = Scale(kDressRest, Ease::OutQuart),
+    .eventPicks = true};
+const ItemCategory kFrockItems{
+    .prefix = "Frock_",
+    .field = &GM::FrockName,
+    .layers = {{kFrock, -1, "FormelDress/"}},
+    .preTween = PreScale(1.1f),
+    .excludes = {{&GM::LehengaName, -1, 0, 0, 0.0f}, {&GM::SareeName, -1, 0, 2, 0.0f}},
+    .dress = true,
+    .mainTween = Scale(1.0f, Ease::OutBack)};
+const ItemCategory kSareeItems{
+    .prefix = "Saree_",
+    .field = &GM::SareeName,
+    .layers = {{kSaree, -1, "Saree/"}},
+    .preTween = PreScale(1.08f),
+    .excludes = {{&GM::LehengaName, -1, 0, 0, 0.0f}, {&GM::FrockName, -1, 0, 1, 0.0f}},
+    .dress = true,
+    .mainTween = Scale(kDressRest, Ease::OutQuart),
+    .eventPicks = true};
+const ItemCategory kHeelsItems{.prefix = "Heel_",
+                               .field = &GM::HeelsName,
+                               .layers = {{5, -1, "Heels/"}},
+                               .preTween = PreScale(1.1f),
+                               .checklist = {0, 1},
+                               .mainTween = Scale(1.0f, Ease::OutBack),
+                               .eventPicks = true};
+const ItemCategory kMehndiItems{
+    .prefix = "Mehndi_",
+    .field = &GM::MehndiName,
+    .layers = {{kLeftHand, 0, "Mehndi/MehndiLeft/"}, {kRightHand, 0, "Mehndi/MehndiRight/"}},
+    .preTween = Fade(0.0f, 0.3f),
+    .checklist = {1, 3},
+    .wait = 0.3f,
+    .mainTween = Fade(1.0f, 0.5f),
+    .burst = false};
+const ItemCategory kBanglesItems{
+    .prefix = "Bangles_",
+    .field = &GM::BanglesName,
+    .layers = {{kLeftHand, 1, "Bangles/BangleLeft/"}, {kRightHand, 1, "Bangles/BangleRight/"}},
+    .preTween = PreScale(1.1f),
+    .checklist = {1, 0},
+    .mainTween = Scale(1.0f, Ease::OutBack),
+    .eventPicks = true,
+    .burst = false};
+const ItemCategory kGanaItems{.prefix = "Gana_",
+                              .field = &GM::GanaName,
+                              .layers = {{kLeftHand, 2, "Gana/"}},
+                              .preTween = PreScaleY(0.0f),
+                              .checklist = {2, 2},
+                              .mainTween = ScaleY(1.0f)};
+const ItemCategory kBagItems{.prefix = "Bag_",
+                             .field = &GM::BagsName,
+                             .layers = {{kRightHand, 2, "Bag/"}},
+                             .preTween = PreScaleY(0.0f),
+                             .checklist = {2, 0},
+                             .mainTween = ScaleY(1.0f),
+                             .eventPicks = true};
+const ItemCategory kHaarItems{.prefix = "Haar_",
+                              .field = &GM::HaarName,
+                              .layers = {{6, -1, "Haar/"}},
+                              .preTween = PreScaleY(0.0f),
+                              .checklist = {2, 1},
+                              .mainTween = ScaleY(1.0f)};
+const ItemCategory kDupattaItems{.prefix = "Dupatta_",
+                                 .field = &GM::DupattaName,
+                                 .layers = {{8, -1, "Dupatta/"}},
+                                 .preTween = PreScaleY(0.0f),
+                                 .mainTween = ScaleY(1.0f)};
+const ItemCategory kMangalSutarItems{.prefix = "MangalSutar_",
+                                     .field = &GM::MangalSutarName,
+                                     .layers = {{7, -1, "MangalSutar/"}},
+                                     .preTween = PreScaleY(0.0f),
+                                     .mainTween = ScaleY(1.0f)};
+const ItemCategory kEarringsItems{.prefix = "Earrings_",
+                                  .field = &GM::EarringsName,
+                                  .layers = {{9, -1, "Earings/"}},
+                                  .preTween = PreScaleY(0.0f),
+                                  .checklist = {1, 1},
+                                  .mainTween = ScaleY(0.2272399f),
+                                  .eventPicks = true};
+const ItemCategory kNecklaceItems{.prefix = "Necklace_",
+                                  .field = &GM::NecklaceName,
+                                  .layers = {{10, -1, "Necklace/"}},
+                                  .preTween = PreScaleY(0.0f),
+                                  .checklist = {1, 2},
+                                  .mainTween = ScaleY(0.2820955f),
+                                  .eventPicks = true};
+const ItemCategory kBindiItems{.prefix = "Bindi_",
+                               .field = &GM::BindiName,
+                               .layers = {{kBindi, -1, "Bindi/"}},
+                               .counter = &DressUp_Scene::makeupcounter,
+                               .preTween = PreScale(0.0f),
+                               .excludes = {{&GM::MangTikkaName, kMangTikka, 1, 9, 0.5f}},
+                               .mainTween = Scale(0.3596956f, Ease::OutBack),
+                               .eventPicks = true};
+const ItemCategory kHairItems{.prefix = "Hair_",
+                              .field = &GM::HairName,
+                              .layers = {{12, -1, "Hair/"}},
+                              .counter = &DressUp_Scene::makeupcounter,
+                              .mainTween = Scale(0.223661f, Ease::OutBack),
+                              .eventPicks = true};
+const ItemCategory kNoseRingItems{.prefix = "NoseRing_",
+                                  .field = &GM::NoseRing,
+                                  .layers = {{13, -1, "NoseRing/"}},
+                                  .counter = &DressUp_Scene::makeupcounter,
+                                  .preTween = PreScaleX(0.0f),
+                                  .mainTween = ScaleX(0.1992516f),
+                                  .eventPicks = true};
+const ItemCategory kMangTikkaItems{.prefix = "MangTikka_",
+                                   .field = &GM::MangTikkaName,
+                                   .layers = {{kMangTikka, -1, "MangTikka/"}},
+                                   .counter = &DressUp_Scene::makeupcounter,
+                                   .preTween = PreScaleY(0.0f),
+                                   .excludes = {{&GM::BindiName, kBindi, 1, 10, 0.5f}},
+                                   .mainTween = ScaleY(0.2852646f)};
+
+GameObject* LayerOf(GameObject* character, const ItemLayer& layer) {
+    return layer.handChild < 0 ? Layer(character, layer.bodyChild)
+                               : Layer(character, layer.bodyChild, layer.handChild);
+}
+
+constexpr int kDresses[] = {kSaree, kFrock, kLehenga};
+
+}  // namespace
+
+void DressUp_Scene::TapItem(const ItemCategory& category, Routine (DressUp_Scene::*procedure)()) {
+    if (!TakeTap(clicked)) return;
+    SoundManager::Instance()->Play(SoundManager::Instance()->bottomPanelBtns);
+    ItemName = clicked->name();
+    GameManager::Instance()->*category.field = ItemName;
+    StartCoroutine((this->*procedure)());
+    PopTick();
+    for (const ItemLayer& layer : category.layers) Play(LayerOf(charObj, layer), category.preTween);
+    Highlight(clicked, "Panels/UnselectedDown", "Panels/SelectedDown");
+    for (const Exclusion& excluded : category.excludes) {
+        GameManager::Instance()->*excluded.field = std::nullopt;
+        if (excluded.playerLayerOff >= 0) SetSpriteEnabled(Layer(charObj, excluded.playerLayerOff), false);
+        if (GameObject* tick = CategoryTick(excluded.list, excluded.button))
+            tick->transform()->DOScale(0.0f, excluded.tickDuration).SetEase(Ease::InBack);
+    }
+    if (category.checklist.group >= 0) MarkChecklist(category.checklist.group, category.checklist.row);
+    this->*category.counter += 1;
+    submit_btn_appear();
+}
+
+Routine DressUp_Scene::ItemProcedure(const ItemCategory& category, std::string item) {
+    co_await WaitForSeconds(category.wait);
+
+    for (GameObject* character : {charObj.get(), randomChar.get()})
+        for (const ItemLayer& layer : category.layers) SetSpriteEnabled(LayerOf(character, layer), true);
+    if (category.dress) {
+        for (GameObject* character : {charObj.get(), randomChar.get()})
+            for (int dress : kDresses)
+                if (dress != category.layers[0].bodyChild) SetSpriteEnabled(Layer(character, dress), false);
+        SetActive(Layer(charObj, kDefaultOutfit), false);
+    }
+    if (!category.burst) SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
+
+    for (const ItemLayer& layer : category.layers) Play(LayerOf(charObj, layer), category.mainTween);
+
+    const bool event = category.eventPicks && GameManager::Instance()->GameCategory == "Event";
+    for (const ItemLayer& layer : category.layers) {
+        SetSprite(LayerOf(charObj, layer), kRoot + layer.folder + item);
+        const int n = event ? Random::RangeInclusive(11, 19) : Random::RangeInclusive(1, 9);
+        SetSprite(LayerOf(randomChar, layer), kRoot + layer.folder + category.prefix + std::to_string(n));
+    }
+
+    if (category.burst) {
+        ShapeSparkle(Renderer(LayerOf(charObj, category.layers[0])));
+        SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
+        PlaySparkle();
+    }
+}
+
+// The named taps and routines bound by the item buttons. Each routine takes the item name when it is
+// started, so a later tap does not change what an earlier routine loads.
+void DressUp_Scene::Lehenga() {
+    TapItem(kLehengaItems, &DressUp_Scene::LehengaProcedure);
+}
+Routine DressUp_Scene::LehengaProcedure() {
+    return ItemProcedure(kLehengaItems, ItemName);
+}
+void DressUp_Scene::Frock() {
+    TapItem(kFrockItems, &DressUp_Scene::FrockProcedure);
+}
+Routine DressUp_Scene::FrockProcedure() {
+    return ItemProcedure(kFrockItems, ItemName);
+}
+void DressUp_Scene::Saree() {
+    TapItem(kSareeItems, &DressUp_Scene::SareeProcedure);
+}
+Routine DressUp_Scene::SareeProcedure() {
+    return ItemProcedure(kSareeItems, ItemName);
+}
+void DressUp_Scene::Heels() {
+    TapItem(kHeelsItems, &DressUp_Scene::HeelsProcedure);
+}
+Routine DressUp_Scene::HeelsProcedure() {
+    return ItemProcedure(kHeelsItems, ItemName);
+}
+void DressUp_Scene::Mehndi() {
+    TapItem(kMehndiItems, &DressUp_Scene::MehndiProcedure);
+}
+Routine DressUp_Scene::MehndiProcedure() {
+    return ItemProcedure(kMehndiItems, ItemName);
+}
+void DressUp_Scene::Bangles() {
+    TapItem(kBanglesItems, &DressUp_Scene::BanglesProcedure);
+}
+Routine DressUp_Scene::BanglesProcedure() {
+    return ItemProcedure(kBanglesItems, ItemName);
+}
+void DressUp_Scene::Gana() {
+    TapItem(kGanaItems, &DressUp_Scene::GanaProcedure);
+}
+Routine DressUp_Scene::GanaProcedure() {
+    return ItemProcedure(kGanaItems, ItemName);
+}
+void DressUp_Scene::Bags() {
+    TapItem(kBagItems, &DressUp_Scene::BagsProcedure);
+}
+Routine DressUp_Scene::BagsProcedure() {
+    return ItemProcedure(kBagItems, ItemName);
+}
+void DressUp_Scene::Haar() {
+    TapItem(kHaarItems, &DressUp_Scene::HaarProcedure);
+}
+Routine DressUp_Scene::HaarProcedure() {
+    return ItemProcedure(kHaarItems, ItemName);
+}
+void DressUp_Scene::Dupatta() {
+    TapItem(kDupattaItems, &DressUp_Scene::DupattaProcedure);
+}
+Routine DressUp_Scene::DupattaProcedure() {
+    return ItemProcedure(kDupattaItems, ItemName);
+}
+void DressUp_Scene::MangalSutar() {
+    TapItem(kMangalSutarItems, &DressUp_Scene::MangalSutarProcedure);
+}
+Routine DressUp_Scene::MangalSutarProcedure() {
+    return ItemProcedure(kMangalSutarItems, ItemName);
+}
+void DressUp_Scene::Earrings() {
+    TapItem(kEarringsItems, &DressUp_Scene::EarringsProcedure);
+}
+Routine DressUp_Scene::EarringsProcedure() {
+    return ItemProcedure(kEarringsItems, ItemName);
+}
+void DressUp_Scene::Necklace() {
+    TapItem(kNecklaceItems, &DressUp_Scene::NecklaceProcedure);
+}
+Routine DressUp_Scene::NecklaceProcedure() {
+    return ItemProcedure(kNecklaceItems, ItemName);
+}
+void DressUp_Scene::Bindi() {
+    TapItem(kBindiItems, &DressUp_Scene::BindiProcedure);
+}
+Routine DressUp_Scene::BindiProcedure() {
+    return ItemProcedure(kBindiItems, ItemName);
+}
+void DressUp_Scene::Hair() {
+    TapItem(kHairItems, &DressUp_Scene::HairProcedure);
+}
+Routine DressUp_Scene::HairProcedure() {
+    return ItemProcedure(kHairItems, ItemName);
+}
+void DressUp_Scene::NoseRing() {
+    TapItem(kNoseRingItems, &DressUp_Scene::NoseRingProcedure);
+}
+Routine DressUp_Scene::NoseRingProcedure() {
+    return ItemProcedure(kNoseRingItems, ItemName);
+}
+void DressUp_Scene::MangTikka() {
+    TapItem(kMangTikkaItems, &DressUp_Scene::MangTikkaProcedure);
+}
+Routine DressUp_Scene::MangTikkaProcedure() {
+    return ItemProcedure(kMangTikkaItems, ItemName);
+}

@@ -1,0 +1,61 @@
+#include "Scripts/DressUp_Scene_Rig.h"
+
+#include "core/log.h"
+#include "render/sprite_renderer.h"
+#include "resources/resources.h"
+#include "ui/image.h"
+#include "ui/text.h"
+
+namespace DressUpRig {
+
+GameObject* Child(GameObject* node, int index) {
+    if (!node) return nullptr;
+    Transform* child = node->transform()->GetChild(index);
+    return child ? child->gameObject() : nullptr;
+}
+
+GameObject* Body(GameObject* character) {
+    return Child(character, 0);
+}
+
+GameObject* Layer(GameObject* character, int bodyChild) {
+    return Child(Body(character), bodyChild);
+}
+
+GameObject* Layer(GameObject* character, int bodyChild, int grandchild) {
+    return Child(Layer(character, bodyChild), grandchild);
+}
+
+SpriteRenderer* Renderer(GameObject* node) {
+    return node ? node->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+void SetSprite(GameObject* node, const std::string& path) {
+    if (!node) return;
+    if (auto* renderer = node->GetComponent<SpriteRenderer>())
+        renderer->sprite = Resources::LoadSprite(path);
+    else if (auto* image = node->GetComponent<Image>())
+        image->sprite = Resources::LoadSprite(path);
+}
+
+void SetSpriteEnabled(GameObject* node, bool enabled) {
+    if (auto* renderer = Renderer(node)) renderer->SetEnabled(enabled);
+}
+
+void SetActive(GameObject* node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void SetText(GameObject* node, const std::string& text) {
+    if (auto* label = node ? node->GetComponent<Text>() : nullptr) label->text = text;
+}
+
+float WorldX(GameObject* marker) {
+    return marker ? marker->transform()->position().x : 0.0f;
+}
+
+float WorldY(GameObject* marker) {
+    return marker ? marker->transform()->position().y : 0.0f;
+}
+
+}  // namespace DressUpRig

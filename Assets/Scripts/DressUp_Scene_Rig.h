@@ -1,0 +1,53 @@
+#pragma once
+// The layer rig of the brides as the play scene's controller reaches it: the character's root node is
+// the face skin, its child 0 the body skin, and the body's numbered children are the layers (2 saree,
+// 3 frock, 4 lehenga, ..., 19 lips; the hands 0 and 1 hold mehndi, bangle and gana or bag).
+//
+// Every lookup tolerates a scene that lacks the node: it answers null (the engine logs the missing
+// child index) and the setters do nothing with null.
+#include <string>
+
+#include "core/game_object.h"
+
+class SpriteRenderer;
+
+namespace DressUpRig {
+
+// The folder root of every outfit, skin and makeup sprite.
+inline const std::string kRoot = "ZarnikaPNGs/Dressup/";
+
+// Rig indices used by more than one step.
+inline constexpr int kLeftHand = 0;
+inline constexpr int kRightHand = 1;
+inline constexpr int kSaree = 2;
+inline constexpr int kFrock = 3;
+inline constexpr int kLehenga = 4;
+inline constexpr int kBindi = 11;
+inline constexpr int kMangTikka = 14;
+inline constexpr int kEyes = 15;  // 0 lens, 1 eye shadow, 2 eye-shadow brush layer
+inline constexpr int kDefaultOutfit = 17;
+inline constexpr int kLips = 19;
+
+// Child `index` of `node`, or null when `node` is null or has no such child.
+GameObject* Child(GameObject* node, int index);
+
+// The body (child 0) of a character, its layer `bodyChild`, or that layer's child `grandchild`.
+GameObject* Body(GameObject* character);
+GameObject* Layer(GameObject* character, int bodyChild);
+GameObject* Layer(GameObject* character, int bodyChild, int grandchild);
+
+SpriteRenderer* Renderer(GameObject* node);
+
+// Gives the node's sprite renderer, or else its UI image, the sprite at `path` (nothing when missing).
+void SetSprite(GameObject* node, const std::string& path);
+// Switches the node's sprite renderer on or off.
+void SetSpriteEnabled(GameObject* node, bool enabled);
+void SetActive(GameObject* node, bool active);
+// The text of the node's UI text element.
+void SetText(GameObject* node, const std::string& text);
+
+// World x or y of a position marker (0 for none).
+float WorldX(GameObject* marker);
+float WorldY(GameObject* marker);
+
+}  // namespace DressUpRig
