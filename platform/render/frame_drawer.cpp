@@ -1,0 +1,25 @@
+#include "render/frame_drawer.h"
+
+#include "render/camera.h"
+#include "render/world_drawing.h"
+
+namespace {
+FrameDrawer::Overlay overlay = nullptr;
+}  // namespace
+
+void FrameDrawer::SetOverlay(Overlay fn) {
+    overlay = fn;
+}
+
+void FrameDrawer::Build(DrawList& list, const RenderView& view) {
+    const Camera* camera = Camera::main();
+    list.Begin(view, WorldDrawing::Background(camera));
+    WorldDrawing::Collect(list, camera);
+    list.Sort();
+    if (overlay) overlay(list);
+}
+
+void FrameDrawer::Draw(RenderBackend& backend, DrawList& list) {
+    Build(list, backend.view());
+    backend.Draw(list);
+}

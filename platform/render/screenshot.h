@@ -1,0 +1,13 @@
+#pragma once
+// Screenshot: the current frame drawn offscreen at 540 × 960 (the game's default window size) and
+// written as a PNG file. It draws what the window would show, without running a frame.
+#include <string>
+
+class Screenshot {
+  public:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+
+    // False with a message naming the file when it cannot be drawn or written.
+    static bool Write(const std::string& path, std::string& error);
+};

@@ -1,0 +1,141 @@
+#include "render/texture_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "core/log.h"
+
+namespace {
+// Frames an entry may go undrawn before its SDL copy is given back (re-uploaded if drawn again).
+constexpr uint64_t kIdleFrames = 600;
+// How often (in frames) the entries are checked.
+constexpr uint64_t kSweepEvery = 60;
+
+// One level down: each pixel the alpha-weighted average of (up to) four, so that transparent pixels
+// do not darken the edges.
+void Halve(const uint8_t* src, int w, int h, std::vector<uint8_t>& out, int& outW, int& outH) {
+    outW = TextureCache::LevelSize(w, 1);
+    outH = TextureCache::LevelSize(h, 1);
+    out.resize(static_cast<size_t>(outW) * outH * 4);
+    uint8_t* dst = out.data();
+    for (int y = 0; y < outH; ++y) {
+        const uint8_t* row0 = src + static_cast<size_t>(2 * y) * w * 4;
+        const uint8_t* row1 = src + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * 4;
+        for (int x = 0; x < outW; ++x) {
+            const int x0 = 2 * x * 4, x1 = std::min(2 * x + 1, w - 1) * 4;
+            const uint8_t* p[4] = {row0 + x0, row0 + x1, row1 + x0, row1 + x1};
+            unsigned sumA = 0, sumR = 0, sumG = 0, sumB = 0;
+            for (const uint8_t* q : p) {
+                sumA += q[3];
+                sumR += q[0] * q[3];
+                sumG += q[1] * q[3];
+                sumB += q[2] * q[3];
+            }
+            if (sumA == 0) {
+                dst[0] = dst[1] = dst[2] = dst[3] = 0;
+            } else {
+                dst[0] = static_cast<uint8_t>((sumR + sumA / 2) / sumA);
+                dst[1] = static_cast<uint8_t>((sumG + sumA / 2) / sumA);
+                dst[2] = static_cast<uint8_t>((sumB + sumA / 2) / sumA);
+                dst[3] = static_cast<uint8_t>((sumA + 2) / 4);
+            }
+            dst += 4;
+        }
+    }
+}
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, bool smooth) : renderer_(renderer), smooth_(smooth) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_) {
+        const uint32_t pixel = 0xFFFFFFFF;
+        SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    } else {
+        Debug::LogError(std::string("the renderer cannot make textures: ") + SDL_GetError());
+    }
+}
+
+TextureCache::~TextureCache() {
+    for (auto& [texture, entry] : entries_) Release(entry);
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+int TextureCache::LevelSize(int n, int level) {
+    for (int l = 0; l < level; ++l) n = (n + 1) / 2;
+    return std::max(n, 1);
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture, int level) {
+    if (!texture) return white_;
+    Texture* t = texture.get();
+    auto [it, inserted] = entries_.try_emplace(t);
+    Entry& e = it->second;
+    if (!inserted && e.owner.expired()) {
+        // A new texture at the address of a freed one.
+        Release(e);
+        e = Entry{};
+        inserted = true;
+    }
+    if (inserted) e.owner = texture;
+    e.lastUsed = frame_;
+    if (e.failed || t->width() <= 0 || t->height() <= 0) return nullptr;
+    level = std::clamp(level, 0, kLevels - 1);
+    if (e.levels[level] && e.revisions[level] == t->revision()) return e.levels[level];
+    return Upload(e, *t, level);
+}
+
+SDL_Texture* TextureCache::Upload(Entry& e, Texture& texture, int level) {
+    const std::span<const uint8_t> pixels = texture.pixels();
+    const uint8_t* src = pixels.data();
+    int w = texture.width(), h = texture.height();
+    for (int l = 1; l <= level; ++l) {
+        std::vector<uint8_t>& out = scratch_[l % 2];
+        int nw = 0, nh = 0;
+        Halve(src, w, h, out, nw, nh);
+        src = out.data();
+        w = nw;
+        h = nh;
+    }
+    SDL_Texture*& sdl = e.levels[level];
+    if (!sdl) {
+        sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!sdl) {
+            Debug::LogError("cannot upload the texture \"" + texture.path() + "\" (" + std::to_string(w) +
+                            " × " + std::to_string(h) + "): " + SDL_GetError());
+            e.failed = true;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(sdl, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    void* dst = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(sdl, nullptr, &dst, &pitch) == 0) {
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, src, w * 4, SDL_PIXELFORMAT_ARGB8888, dst, pitch);
+        SDL_UnlockTexture(sdl);
+    }
+    e.revisions[level] = texture.revision();
+    return sdl;
+}
+
+void TextureCache::Release(Entry& e) {
+    for (SDL_Texture*& level : e.levels) {
+        if (level) SDL_DestroyTexture(level);
+        level = nullptr;
+    }
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    if (frame_ % kSweepEvery != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kIdleFrames) {
+            Release(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

@@ -1,0 +1,155 @@
+// World drawing on offscreen pixels: order by sorting layer, order and hierarchy; mirroring, pivots,
+// rotation, tint; texture updates; the letterbox.
+#include "draw_fixture.h"
+#include "render/sprite_effect.h"
+
+namespace {
+TEST_F(DrawTest, OverlapsDrawBySortingLayerThenOrderThenHierarchy) {
+    struct Case {
+        const char* what;
+        const char* layerA;
+        int orderA;
+        const char* layerB;
+        int orderB;
+        bool bUnderA;  // B is a child of A (drawn after its parent) instead of a later root
+        Rgba top;
+    } cases[] = {
+        {"same layer and order: the later node", "Default", 0, "Default", 0, false, kBlue},
+        {"higher order wins over hierarchy", "Default", 3, "Default", 1, false, kRed},
+        {"later layer wins over order", "Front", -5, "Default", 100, false, kRed},
+        {"an unknown layer draws as Default", "Nowhere", 0, "Default", 0, false, kBlue},
+        {"a child after its parent", "Default", 0, "Default", 0, true, kBlue},
+        {"a child below its parent by order", "Default", 2, "Default", 1, true, kRed},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SpriteRenderer* a = Place("A", Solid(kRed), {0, 0});
+        SpriteRenderer* b = Place("B", Solid(kBlue), {0.5f, 0}, c.bUnderA ? a->transform() : nullptr);
+        a->sortingLayerName = c.layerA, a->sortingOrder = c.orderA;
+        b->sortingLayerName = c.layerB, b->sortingOrder = c.orderB;
+        Draw();
+        EXPECT_EQ(WorldPixel({0.25f, 0}), c.top) << c.what;
+        EXPECT_EQ(WorldPixel({-0.25f, 0}), kRed) << c.what;
+        EXPECT_EQ(WorldPixel({0.8f, 0}), kBlue) << c.what;
+    }
+}
+
+TEST_F(DrawTest, SpritesSitOnTheirPivotAndScaleWithTheirNode) {
+    Place("Corner", Solid(kRed, 100, 100, {0, 0}), {1, 1});  // pivot bottom-left at (1, 1)
+    SpriteRenderer* big = Place("Big", Solid(kGreen), {-1, -2});
+    big->transform()->SetLocalScale({2, 0.5f, 1});
+    Draw();
+    EXPECT_EQ(WorldPixel({1.5f, 1.5f}), kRed);
+    EXPECT_EQ(WorldPixel({0.9f, 1.5f}), kBlack);
+    EXPECT_EQ(WorldPixel({1.5f, 0.9f}), kBlack);
+    EXPECT_EQ(WorldPixel({-1.9f, -2}), kGreen);  // 2 units wide
+    EXPECT_EQ(WorldPixel({-1, -2.4f}), kBlack);  // half a unit tall
+}
+
+TEST_F(DrawTest, MirroringByFlipOrNegativeScaleTurnsTheSpriteAboutItsPivot) {
+    struct Case {
+        const char* what;
+        bool flipX;
+        float scaleX;
+        float rotation;
+        Rgba left, right;
+    } cases[] = {
+        {"plain", false, 1, 0, kRed, kGreen},
+        {"flipX", true, 1, 0, kGreen, kRed},
+        {"negative scale", false, -1, 0, kGreen, kRed},
+        {"flipX and negative scale", true, -1, 0, kRed, kGreen},
+        {"half a turn", false, 1, 180, kGreen, kRed},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SpriteRenderer* sr = Place("Halves", Halves(kRed, kGreen), {0, 0});
+        sr->flipX = c.flipX;
+        sr->transform()->SetLocalScale({c.scaleX, 1, 1});
+        sr->transform()->SetLocalRotationZ(c.rotation);
+        Draw();
+        EXPECT_EQ(WorldPixel({-0.3f, 0.1f}), c.left) << c.what;
+        EXPECT_EQ(WorldPixel({0.3f, 0.1f}), c.right) << c.what;
+    }
+}
+
+TEST_F(DrawTest, AQuarterTurnSwapsTheSidesForTopAndBottom) {
+    SpriteRenderer* sr = Place("Halves", Halves(kRed, kGreen), {0, 0});
+    sr->transform()->SetLocalRotationZ(90);  // counter-clockwise: the left half goes to the bottom
+    Draw();
+    EXPECT_EQ(WorldPixel({0.1f, -0.3f}), kRed);
+    EXPECT_EQ(WorldPixel({0.1f, 0.3f}), kGreen);
+}
+
+TEST_F(DrawTest, TintAndAlphaModulateTheSprite) {
+    SpriteRenderer* back = Place("Back", Solid({255, 255, 255, 255}), {0, 0});
+    back->color = {1, 0.5f, 0, 1};
+    SpriteRenderer* glass = Place("Glass", Solid(kBlue), {0.5f, 0});
+    glass->color = {1, 1, 1, 0.5f};
+    SpriteRenderer* hidden = Place("Hidden", Solid(kGreen), {-1, 1});
+    hidden->SetEnabled(false);
+    Draw();
+    const Rgba tinted = WorldPixel({-0.2f, 0});
+    EXPECT_EQ(tinted.r, 255);
+    EXPECT_NEAR(tinted.g, 128, 1);
+    EXPECT_EQ(tinted.b, 0);
+    const Rgba blend = WorldPixel({0.2f, 0});  // half blue over the orange
+    EXPECT_NEAR(blend.r, 128, 2);
+    EXPECT_NEAR(blend.g, 64, 2);
+    EXPECT_NEAR(blend.b, 128, 2);
+    const Rgba overBlack = WorldPixel({0.8f, 0});
+    EXPECT_EQ(overBlack.r, 0);
+    EXPECT_NEAR(overBlack.b, 128, 1);
+    EXPECT_EQ(WorldPixel({-1, 1}), kBlack);
+}
+
+TEST_F(DrawTest, AChangedTextureIsUploadedAgain) {
+    Sprite* sprite = Solid(kRed);
+    Place("Canvas", sprite, {0, 0});
+    Draw();
+    ASSERT_EQ(WorldPixel({0, 0}), kRed);
+    std::span<uint8_t> px = sprite->texture()->EditPixels();
+    for (size_t i = 0; i < px.size(); i += 4) px[i] = 0, px[i + 1] = 255;
+    Redraw();
+    EXPECT_EQ(WorldPixel({0, 0}), kGreen);
+}
+
+TEST_F(DrawTest, TheCameraPositionAndSizeFrameTheWorld) {
+    Place("Square", Solid(kRed), {3, 0});
+    camera_->transform()->SetPosition({3, 0, -10});
+    camera_->orthographicSize = 2.5f;  // 192 pixels per unit
+    camera_->backgroundColor = {0, 0, 1, 0};
+    Draw();
+    EXPECT_EQ(Pixel(270, 480), kRed);
+    EXPECT_EQ(Pixel(270 + 90, 480), kRed);    // half a unit is 96 pixels
+    EXPECT_EQ(Pixel(270 + 100, 480), kBlue);  // the background, opaque whatever its alpha
+}
+
+TEST_F(DrawTest, AWideOutputIsLetterboxedToNineBySixteen) {
+    std::string error;
+    backend_ = RenderBackend::Offscreen(1000, 960, error);
+    ASSERT_TRUE(backend_) << error;
+    camera_->backgroundColor = {0, 0, 1, 1};
+    Place("Centre", Solid(kRed), {0, 0});
+    Place("FarRight", Solid(kGreen), {4, 0});  // beyond the view's right edge at 2.81 units
+    Draw();
+    EXPECT_EQ(Pixel(500, 480), kRed);  // the view is centred: 230 pixels of bar each side
+    EXPECT_EQ(Pixel(235, 100), kBlue);
+    EXPECT_EQ(Pixel(225, 100), kBlack);           // the left bar
+    EXPECT_EQ(Pixel(500 + 4 * 96, 480), kBlack);  // nothing is drawn over the right bar
+}
+
+TEST_F(DrawTest, ASpriteEffectAddsLightOverItsSprite) {
+    SpriteRenderer* sr = Place("Bolt", Solid({100, 60, 20, 255}), {0, 0});
+    SpriteEffect* effect = sr->gameObject()->AddComponent<SpriteEffect>();
+    Draw();
+    int brightest = 0;
+    for (int i = 0; i < 30; ++i) {  // it flickers: some frame in half a second is brighter
+        Draw();
+        brightest = std::max(brightest, WorldPixel({0, 0}).r);
+    }
+    EXPECT_GT(brightest, 150);  // the sprite's own colours added over it
+    effect->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(WorldPixel({0, 0}), (Rgba{100, 60, 20, 255}));
+}
+}  // namespace
