@@ -139,13 +139,11 @@ std::vector<std::string> DressUp_Scene::SceneProblems() const {
     p.Need(gemBar, "gemBar", 2);
     p.Need(notEnoughcoins, "notEnoughcoins", 1);
     if (p.Need(progressChecker, "progressChecker", 3)) {
-        const int rows[] = {2, 4, 3};  // the rows the item taps mark, per group
-        for (int group = 0; group < 3; ++group) {
-            const std::string what = "progressChecker group " + std::to_string(group);
-            const GameObject* rowsNode = p.ChildOf(progressChecker, group, what);
-            if (!p.Need(rowsNode, what, rows[group])) continue;
-            for (int row = 0; row < rows[group]; ++row)
-                p.Need(p.ChildOf(rowsNode, row, ""), what + " row " + std::to_string(row), 1);
+        // The rows the item taps mark, as group / row.
+        for (auto [group, row] : {std::pair{0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}}) {
+            const std::string what =
+                "progressChecker row " + std::to_string(group) + "/" + std::to_string(row);
+            p.Need(p.ChildOf(p.ChildOf(progressChecker, group, what), row, what), what, 1);
         }
     }
     return p.list;
