@@ -13,6 +13,7 @@
 #include "core/log.h"
 #include "core/scene_manager.h"
 #include "core/time.h"
+#include "sdk/event_analytics.h"
 #include "storage/player_prefs.h"
 
 namespace {
@@ -139,6 +140,12 @@ void ScenarioPlayer::AddCommands() {
     commands_["sounds"] = [this](const std::string&) {
         Print(Json{{"sounds", AudioEngine::TakePlayedEffects()}});
     };
+    commands_["events"] = [this](const std::string&) {
+        Json events = Json::array();
+        for (const AnalyticsEvent& e : EventAnalyticsSdk::TakeLoggedEvents())
+            events.push_back(Json{{"name", e.name}, {"param", e.param}, {"value", e.value}});
+        Print(Json{{"events", events}});
+    };
     commands_["get"] = [this, node](const std::string& path) { Print(DescribeNode(node(path), path)); };
     commands_["field"] = [this](const std::string& spec) {
         const size_t dot = spec.find('.');
@@ -194,7 +201,7 @@ void ScenarioPlayer::AddCommands() {
     AddInputCommands(
         commands_, [this](const Json& j) { Print(j); }, node);
 
-    for (const char* later : {"screenshot", "canvas", "ads", "events"}) {
+    for (const char* later : {"screenshot", "canvas", "ads"}) {
         if (commands_.count(later)) continue;
         commands_[later] = [later](const std::string&) {
             ScenarioFail(std::string("\"") + later + "\" is not available in this build");

@@ -153,12 +153,13 @@ TEST_F(ScenarioPlayerTest, PrefsCommandsChangeAndReadTheStore) {
     EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Meera Rao");
 }
 
-TEST_F(ScenarioPlayerTest, QuitEndsTheRunAtOnceAndLogAndSoundsDrain) {
-    const Result r = Run("scene Other\nlog\nsounds\nwait 0.5\ntime?\nquit\nget /Nowhere\n");
+TEST_F(ScenarioPlayerTest, QuitEndsTheRunAtOnceAndLogSoundsAndEventsDrain) {
+    const Result r = Run("scene Other\nlog\nsounds\nevents\nwait 0.5\ntime?\nquit\nget /Nowhere\n");
     EXPECT_EQ(r.status, 0);
-    ASSERT_EQ(r.lines.size(), 3u);
+    ASSERT_EQ(r.lines.size(), 4u);
     EXPECT_TRUE(r.lines[0]["log"].is_array());
     EXPECT_EQ(r.lines[1], Json::parse(R"({"sounds": []})"));
-    EXPECT_EQ(r.lines[2]["frame"], 31);
+    EXPECT_EQ(r.lines[2], Json::parse(R"({"events": []})"));
+    EXPECT_EQ(r.lines[3]["frame"], 31);
 }
 }  // namespace
