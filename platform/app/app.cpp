@@ -2,19 +2,24 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/app_paths.h"
 #include "app/command_line.h"
 #include "app/scenario_player.h"
+#include "app/window_driver.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/scene_file.h"
 #include "core/scene_manager.h"
+#include "core/time.h"
 #include "render/screen.h"
+#include "render/screenshot.h"
 #include "resources/resources.h"
 #include "services/application.h"
 #include "storage/player_prefs.h"
@@ -25,6 +30,10 @@ void RunFrame(float dt) {
 }
 
 namespace {
+// The storyboard of a run without a display.
+constexpr double kFallbackShotEvery = 0.5;
+constexpr const char* kFallbackStoryboard = "storyboard";
+
 bool StartServices(const AppOptions& o) {
     const AppPaths paths = FindAppPaths(o.assetsDir);
     Random::InitState(o.seed);
@@ -55,21 +64,98 @@ int RunScript(const std::string& file) {
     return player.Run(in);
 }
 
-// Plays the first scene (or the chosen one) for a while without a window.
+// The scene a run starts: the chosen one, else the first of the build list ("" when there is none).
+std::string FirstScene(const AppOptions& o) {
+    if (o.scene) return *o.scene;
+    return SceneManager::sceneCountInBuildSettings() ? SceneManager::buildList()[0] : std::string();
+}
+
+// Screenshots of a headless run: the first frame, then one every `every` seconds of play, named by frame.
+class Storyboard {
+  public:
+    Storyboard(double every, std::filesystem::path folder) : every_(every), folder_(std::move(folder)) {}
+
+    bool Prepare(std::string& error) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder_, ec);
+        if (ec) error = "cannot make the storyboard folder " + folder_.string() + ": " + ec.message();
+        return !ec;
+    }
+    // After a frame: a screenshot when one is due.
+    bool AfterFrame(std::string& error) {
+        if (Time::timeAsDouble + 1e-9 < next_) return true;
+        next_ += every_;
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%04d.png", Time::frameCount);
+        ++written_;
+        return Screenshot::Write((folder_ / name).string(), error);
+    }
+    int written() const { return written_; }
+
+  private:
+    double every_;
+    std::filesystem::path folder_;
+    double next_ = 0;
+    int written_ = 0;
+};
+
+// Plays the first scene (or the chosen one) for a while without a window, with a storyboard when one is
+// asked for.
 int RunHeadless(const AppOptions& o) {
-    const std::string scene = o.scene                                     ? *o.scene
-                              : SceneManager::sceneCountInBuildSettings() ? SceneManager::buildList()[0]
-                                                                          : std::string();
+    const std::string scene = FirstScene(o);
     std::string error;
     if (scene.empty() || !SceneManager::LoadNow(scene, error)) {
         std::fprintf(stderr, "bridal-duel: cannot start the scene \"%s\": %s\n", scene.c_str(),
                      error.c_str());
         return 1;
     }
+    std::optional<Storyboard> board;
+    if (o.screenshotEvery) {
+        board.emplace(*o.screenshotEvery, o.screenshotDir);
+        if (!board->Prepare(error)) {
+            std::fprintf(stderr, "bridal-duel: %s\n", error.c_str());
+            return 1;
+        }
+    }
     const int frames = static_cast<int>(std::lround((o.seconds ? *o.seconds : 5.0) * 60));
-    for (int i = 0; i < frames && !Application::quitRequested(); ++i) RunFrame(1.0f / 60);
+    for (int i = 0; i < frames && !Application::quitRequested(); ++i) {
+        RunFrame(1.0f / 60);
+        if (board && !board->AfterFrame(error)) {
+            std::fprintf(stderr, "bridal-duel: %s\n", error.c_str());
+            return 1;
+        }
+    }
     std::printf("Played \"%s\" headless for %d frames.\n", scene.c_str(), frames);
+    if (board)
+        std::printf("Wrote a storyboard of %d screenshots (every %g s) to %s\n", board->written(),
+                    *o.screenshotEvery, o.screenshotDir.c_str());
     return 0;
+}
+
+// Without a display: the first scene headless for a few seconds with a storyboard, and how to go on.
+int RunWithoutDisplay(AppOptions o, const std::string& why) {
+    if (!o.screenshotEvery) {
+        o.screenshotEvery = kFallbackShotEvery;
+        o.screenshotDir = kFallbackStoryboard;
+    }
+    std::printf("bridal-duel: %s, so the game plays headless instead.\n", why.c_str());
+    const int status = RunHeadless(o);
+    if (status == 0)
+        std::printf(
+            "Look at the screenshots in %s/, or drive the game headless with the scenario player:\n"
+            "  bridal-duel --headless --script FILE   (see \"Scenario scripts\" in README.md)\n",
+            o.screenshotDir.c_str());
+    return status;
+}
+
+// The window, or the headless run without a display.
+int RunWindowOrFallback(const AppOptions& o) {
+    bool opened = false;
+    std::string error;
+    const int status = RunWindow({FirstScene(o), o.seconds}, opened, error);
+    if (!opened) return RunWithoutDisplay(o, error);
+    if (status != 0) std::fprintf(stderr, "bridal-duel: %s\n", error.c_str());
+    return status;
 }
 }  // namespace
 
@@ -84,8 +170,15 @@ int RunApp(int argc, const char* const* argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    // Without a display the game plays headless from the start (no sound device, no window).
+    std::string noDisplay;
+    const bool fallback = !options.headless && !WindowAvailable(noDisplay);
+    if (fallback) options.headless = true;
     if (!StartServices(options)) return 1;
-    int status = options.script ? RunScript(*options.script) : RunHeadless(options);
+    const int status = options.script     ? RunScript(*options.script)
+                       : fallback         ? RunWithoutDisplay(options, noDisplay)
+                       : options.headless ? RunHeadless(options)
+                                          : RunWindowOrFallback(options);
     Engine::Instance().Reset();
     AudioEngine::Shutdown();
     PlayerPrefs::Close();

@@ -13,6 +13,7 @@
 #include "core/log.h"
 #include "core/scene_manager.h"
 #include "core/time.h"
+#include "render/screenshot.h"
 #include "sdk/event_analytics.h"
 #include "storage/player_prefs.h"
 
@@ -201,7 +202,13 @@ void ScenarioPlayer::AddCommands() {
     AddInputCommands(
         commands_, [this](const Json& j) { Print(j); }, node);
 
-    for (const char* later : {"screenshot", "canvas", "ads"}) {
+    commands_["screenshot"] = [](const std::string& file) {
+        if (file.empty()) ScenarioFail("screenshot needs a file name");
+        std::string error;
+        if (!Screenshot::Write(file, error)) ScenarioFail(error);
+    };
+
+    for (const char* later : {"canvas", "ads"}) {
         if (commands_.count(later)) continue;
         commands_[later] = [later](const std::string&) {
             ScenarioFail(std::string("\"") + later + "\" is not available in this build");

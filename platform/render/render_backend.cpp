@@ -95,6 +95,11 @@ std::string RenderBackend::name() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
 }
 
+bool RenderBackend::vsync() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 void RenderBackend::Draw(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = -1;

@@ -32,6 +32,8 @@ class RenderBackend {
     RenderView view() const;
     // SDL's name of the renderer ("software", "opengl", ...).
     std::string name() const;
+    // Whether Present waits for the display's refresh.
+    bool vsync() const;
 
     void Draw(const DrawList& list);
     // Shows the drawn frame (window).

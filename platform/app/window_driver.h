@@ -1,0 +1,25 @@
+#pragma once
+// The desktop window: SDL2, 540 × 960 at first and resizable, the game letterboxed to 9:16 inside it
+// (black bars), drawn every frame with vsync where the system offers it.
+//
+// Each loop: window events are fed to the engine — the left mouse button is the single finger
+// (Input::FeedPointer in the engine's bottom-left screen pixels of the 9:16 view, whose size is the
+// Screen size), typed text and Backspace go to the focused InputField, Return ends its edit — then one
+// frame runs with the real time since the last one (at most 0.1 s), then the frame is drawn (directly
+// after the frame, step 9) and shown. The window closes on the window's close button or when the game
+// quits (Application::Quit).
+#include <optional>
+#include <string>
+
+// Whether a window can be opened here: a display is named (DISPLAY or WAYLAND_DISPLAY; a driver chosen
+// by SDL_VIDEODRIVER counts) and SDL's video starts. `whyNot` says what is missing.
+bool WindowAvailable(std::string& whyNot);
+
+struct WindowRun {
+    std::string scene;              // loaded once the window is open
+    std::optional<double> seconds;  // close after this much play (at least one frame is drawn)
+};
+
+// Opens the window and plays until it closes. `opened` is false (with `error`) when no window could be
+// opened: nothing has run then. Returns the exit status.
+int RunWindow(const WindowRun& run, bool& opened, std::string& error);
