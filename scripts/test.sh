@@ -3,6 +3,8 @@
 # parallel, and runs every test of both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Paths relative to the checkout, so every clone shares the compiler cache.
+export CCACHE_BASEDIR="$PWD"
 scripts/deps.sh
 
 jobs=$(nproc)
