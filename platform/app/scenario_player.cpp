@@ -13,6 +13,8 @@
 #include "core/log.h"
 #include "core/scene_manager.h"
 #include "core/time.h"
+#include "paint/paint_canvas.h"
+#include "paint/render_texture.h"
 #include "render/screenshot.h"
 #include "sdk/event_analytics.h"
 #include "storage/player_prefs.h"
@@ -208,7 +210,21 @@ void ScenarioPlayer::AddCommands() {
         if (!Screenshot::Write(file, error)) ScenarioFail(error);
     };
 
-    for (const char* later : {"canvas", "ads"}) {
+    commands_["canvas"] = [this, node](const std::string& path) {
+        GameObject* go = node(path);
+        const PaintCanvasSource* painter = PaintCanvas::Find(go);
+        if (!painter) ScenarioFail("\"" + path + "\" has no painter");
+        const RenderTexture* target = painter->paintCanvasTarget();
+        if (!target)
+            ScenarioFail("the painter on \"" + path + "\" has no render target (it is not initialised)");
+        Print(Json{{"path", path},
+                   {"w", target->width()},
+                   {"h", target->height()},
+                   {"painted", PaintCanvas::PaintedPixels(*target)},
+                   {"hash", PaintCanvas::Hash(*target)}});
+    };
+
+    for (const char* later : {"ads"}) {
         if (commands_.count(later)) continue;
         commands_[later] = [later](const std::string&) {
             ScenarioFail(std::string("\"") + later + "\" is not available in this build");
