@@ -514,7 +514,7 @@ void SceneLoader::AddComponents(GameObject* go, const Json& node, const Scope& s
     const auto ui = node.find("ui");
     if (ui != node.end()) {
         if (ui->is_object())
-            AddComponent(go, kUiType, *ui, scope, place + ".ui (" + kUiType + ")");
+            AddComponent(go, kUiType, *ui, scope, place + ".ui (" + kUiType + ")", false);
         else
             Fail(scope, place + ".ui", "\"ui\" is an object of RectTransform fields");
     }
@@ -528,27 +528,37 @@ void SceneLoader::AddComponents(GameObject* go, const Json& node, const Scope& s
         const Json& entry = (*list)[i];
         const std::string at = place + ".components[" + std::to_string(i) + "]";
         std::string type;
-        if (!entry.is_object() || !entry.contains("type")) {
-            Fail(scope, at, "a component is an object {\"type\": \"Name\", \"field\": value, ...}");
+        // {"type": "Image", field: value, ...}, or {"Image": {field: value, ...}} for a component that
+        // has a field called "type" of its own.
+        const bool named = entry.is_object() && !entry.contains("type") && entry.size() == 1 &&
+                           entry.begin().value().is_object();
+        if (!entry.is_object() || (!entry.contains("type") && !named)) {
+            Fail(scope, at,
+                 "a component is an object {\"type\": \"Name\", \"field\": value, ...} or {\"Name\": "
+                 "{\"field\": "
+                 "value, ...}}");
             continue;
         }
-        if (!Text(entry["type"], scope, at + ".type", type)) continue;
+        if (named)
+            type = entry.begin().key();
+        else if (!Text(entry["type"], scope, at + ".type", type))
+            continue;
         if (type == kUiType && ui != node.end()) {
             Fail(scope, at, "the node already has its RectTransform from \"ui\"");
             continue;
         }
-        AddComponent(go, type, entry, scope, at + " (" + type + ")");
+        AddComponent(go, type, named ? entry.begin().value() : entry, scope, at + " (" + type + ")", !named);
     }
 }
 
 void SceneLoader::AddComponent(GameObject* go, const std::string& type, const Json& entry, const Scope& scope,
-                               const std::string& place) {
+                               const std::string& place, bool entryNamesType) {
     const TypeInfo* info = Registry::Instance().Find(type);
     if (!info) {
         Fail(scope, place, "unknown component type \"" + type + "\"");
         return;
     }
-    ReadFields(go->AddComponent(type), *info, entry, scope, place);
+    ReadFields(go->AddComponent(type), *info, entry, scope, place, entryNamesType);
 }
 
 void SceneLoader::ChangeComponent(GameObject* go, const std::string& type, const Json& fields,
@@ -567,13 +577,13 @@ void SceneLoader::ChangeComponent(GameObject* go, const std::string& type, const
         Fail(scope, place, "expected an object of fields {\"field\": value}");
         return;
     }
-    ReadFields(c, *info, fields, scope, place);
+    ReadFields(c, *info, fields, scope, place, false);
 }
 
 void SceneLoader::ReadFields(Component* c, const TypeInfo& type, const Json& entry, const Scope& scope,
-                             const std::string& place) {
+                             const std::string& place, bool entryNamesType) {
     for (const auto& [key, value] : entry.items()) {
-        if (key == "type") continue;
+        if (entryNamesType && key == "type") continue;
         const std::string at = place + "." + key;
         if (key == "enabled") {
             Json v;

@@ -91,12 +91,13 @@ class SceneLoader final : public LoadContext {
     void SetActiveFlag(GameObject* go, bool active);
 
     void AddComponents(GameObject* go, const Json& node, const Scope& scope, const std::string& place);
+    // `entryNamesType`: the entry's own "type" key names the component and is not one of its fields.
     void AddComponent(GameObject* go, const std::string& type, const Json& entry, const Scope& scope,
-                      const std::string& place);
+                      const std::string& place, bool entryNamesType);
     void ChangeComponent(GameObject* go, const std::string& type, const Json& fields, const Scope& scope,
                          const std::string& place);
     void ReadFields(Component* c, const TypeInfo& type, const Json& entry, const Scope& scope,
-                    const std::string& place);
+                    const std::string& place, bool entryNamesType);
     void ReadField(Component* c, const FieldInfo& field, const Json& value, const Scope& scope,
                    const std::string& place);
     bool ExpandField(const FieldInfo& field, const Json& value, const Scope& scope, Json& out,

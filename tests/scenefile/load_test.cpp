@@ -65,6 +65,18 @@ TEST_F(LoadTest, NodeKeysSetTheTreeTransformsAndComponentState) {
     EXPECT_TRUE(panel->GetComponent<Calls>()->enabled());
 }
 
+TEST_F(LoadTest, AComponentNamedByItsKeyCanSetAFieldCalledType) {
+    Write("One.scene.json", R"({"scene": "One", "nodes": [
+        {"name": "Keyed", "components": [{"Probe": {"type": "Filled", "tag": "k"}}]},
+        {"name": "Listed", "components": [{"type": "Probe", "tag": "l"}]}]})");
+    Install({"One"});
+    ASSERT_TRUE(Load("One")) << error;
+    EXPECT_EQ(Node("/Keyed")->GetComponent<Probe>()->type, "Filled");
+    EXPECT_EQ(Node("/Keyed")->GetComponent<Probe>()->tag, "k");
+    EXPECT_EQ(Node("/Listed")->GetComponent<Probe>()->type, "");
+    EXPECT_EQ(Node("/Listed")->GetComponent<Probe>()->tag, "l");
+}
+
 TEST_F(LoadTest, ReferencesResolveInEveryPathForm) {
     Write("Prefabs/Rig.prefab.json", R"({"node": {"name": "Rig", "children": [
         {"name": "Body", "components": [{"type": "Kinds", "targets": ["~", "~/Body", "/Stage", "~/#0"]}]}]}})");

@@ -33,6 +33,7 @@ BD_REGISTER_COMPONENT(Calls) {
 BD_REGISTER_COMPONENT(Probe) {
     r.Field("tag", &Probe::tag);
     r.Field("count", &Probe::count);
+    r.Field("type", &Probe::type);
 }
 
 BD_REGISTER_COMPONENT(RectTransform) {

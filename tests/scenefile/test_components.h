@@ -43,6 +43,7 @@ class Probe : public Component {
   public:
     std::string tag;
     int count = 0;
+    std::string type;  // a field that shares its name with the component entry's "type" key
     static std::vector<std::string>& Log();
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
