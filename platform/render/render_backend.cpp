@@ -169,7 +169,11 @@ void RenderBackend::DrawQuad(const DrawItem& item, const Rect& clip) {
     const SDL_FRect dst{dest.x, dest.y, dest.width, dest.height};
     const SDL_FPoint pivot{item.pivot.x, item.pivot.y};
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, sdl, &src, &dst, item.angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+    if (item.angle == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, sdl, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, sdl, &src, &dst, item.angle, &pivot,
+                          static_cast<SDL_RendererFlip>(flip));
 }
 
 void RenderBackend::DrawTriangles(const DrawList& list, const DrawItem& item) {

@@ -74,22 +74,29 @@ void AddParticles(Pass& pass, const ParticleSystem& ps) {
         pass.list->AddWorld(item, layer, ps.sortingOrder);
     }
 }
+// The active nodes below `go` in hierarchy order.
+void Walk(Pass& pass, GameObject* go) {
+    if (!go->activeSelf()) return;
+    for (const auto& c : go->components()) {
+        if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            if (sr->enabled() && sr->sprite) AddSprite(pass, go, *sr);
+        } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+            if (ps->enabled()) AddParticles(pass, *ps);
+        }
+    }
+    for (Transform* child : go->transform()->children()) Walk(pass, child->gameObject());
+}
 }  // namespace
 
 void WorldDrawing::Collect(DrawList& list, const Camera* camera) {
     if (!camera) return;
     const Vector3 eye = camera->transform()->position();
     Pass pass{&list, list.view().WorldMap({eye.x, eye.y}, camera->orthographicSize)};
-    Engine::Instance().ForEachObject(false, [p = &pass](GameObject* go) {
-        for (const auto& c : go->components()) {
-            if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                if (sr->enabled() && sr->sprite) AddSprite(*p, go, *sr);
-            } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
-                if (ps->enabled()) AddParticles(*p, *ps);
-            }
-        }
-        return true;
-    });
+    Engine& engine = Engine::Instance();
+    const SceneData* scenes[] = {engine.activeScene(), engine.dontDestroyScene()};
+    for (const SceneData* scene : scenes)
+        if (scene)
+            for (GameObject* root : scene->roots) Walk(pass, root);
 }
 
 Color WorldDrawing::Background(const Camera* camera) {

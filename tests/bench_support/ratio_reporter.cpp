@@ -1,0 +1,27 @@
+#include "ratio_reporter.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+RatioReporter::RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+        if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+            nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime() *
+                                                 benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                                 benchmark::GetTimeUnitMultiplier(run.time_unit);
+}
+
+void RatioReporter::PrintRatio(const char* measured, const char* base, double target) const {
+    const auto m = nanoseconds_.find(measured), b = nanoseconds_.find(base);
+    if (m == nanoseconds_.end() || b == nanoseconds_.end()) {
+        std::printf("%s / %s: not measured in this run\n", measured, base);
+        return;
+    }
+    const double ratio = m->second / b->second;
+    std::printf("%s / %s = %.3f (target <= %g): %s\n", measured, base, ratio, target,
+                ratio <= target ? "met" : "MISSED");
+}

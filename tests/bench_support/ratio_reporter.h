@@ -1,0 +1,20 @@
+#pragma once
+// RatioReporter: the usual console output, plus each case's real time per iteration, so that a
+// benchmark executable can print how its cases compare after one run.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    RatioReporter();
+    void ReportRuns(const std::vector<Run>& runs) override;
+
+    // Prints "measured / base = R (target <= T): met" (or MISSED, or that a case did not run).
+    void PrintRatio(const char* measured, const char* base, double target) const;
+
+  private:
+    std::map<std::string, double> nanoseconds_;
+};
