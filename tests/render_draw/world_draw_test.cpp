@@ -1,7 +1,9 @@
 // World drawing on offscreen pixels: order by sorting layer, order and hierarchy; mirroring, pivots,
-// rotation, tint; texture updates; the letterbox.
+// rotation, tint; texture updates; the letterbox; sprite effects and particles.
 #include "draw_fixture.h"
+#include "render/particle_system.h"
 #include "render/sprite_effect.h"
+#include "resources/resources.h"
 
 namespace {
 TEST_F(DrawTest, OverlapsDrawBySortingLayerThenOrderThenHierarchy) {
@@ -151,5 +153,50 @@ TEST_F(DrawTest, ASpriteEffectAddsLightOverItsSprite) {
     effect->SetEnabled(false);
     Draw();
     EXPECT_EQ(WorldPixel({0, 0}), (Rgba{100, 60, 20, 255}));
+}
+}  // namespace
+
+namespace {
+// Particles need their look's sprite from the generated art pack.
+class ParticleDrawTest : public DrawTest {
+  protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        Resources::SetRoots({BD_GENERATED_ART});
+    }
+    void TearDown() override {
+        DrawTest::TearDown();
+        Resources::SetRoots({});
+    }
+    // Pixels of the centre square that are not the red backdrop.
+    int Marked() const {
+        int marked = 0;
+        for (int y = 380; y < 580; y += 2)
+            for (int x = 170; x < 370; x += 2)
+                if (Pixel(x, y) != kRed) ++marked;
+        return marked;
+    }
+};
+
+TEST_F(ParticleDrawTest, ParticlesDrawAtTheirSortingOrderAmongTheSprites) {
+    for (const int order : {10, 0}) {
+        SetUp();
+        SpriteRenderer* backdrop = Place("Backdrop", Solid(kRed, 600, 1000), {0, 0});
+        backdrop->sortingOrder = 5;
+        ParticleSystem* ps = GameObject::Create("Burst")->AddComponent<ParticleSystem>();
+        ps->burstCount = 60;
+        ps->emissionRate = 0;
+        ps->startSpeed = 0.5f;
+        ps->startSize = 0.4f;
+        ps->sortingOrder = order;
+        ps->Play();
+        for (int i = 0; i < 10; ++i) Draw();
+        ASSERT_FALSE(ps->liveParticles().empty());
+        if (order > 5)
+            EXPECT_GT(Marked(), 100) << "above the backdrop";
+        else
+            EXPECT_EQ(Marked(), 0) << "below the backdrop";
+        TearDown();
+    }
 }
 }  // namespace
