@@ -20,8 +20,11 @@ constexpr int kSize = 64;
 constexpr float kRadius = 4;  // the stroke painter's pen: 8 pixels wide at brush scale 1
 
 using Rgba = std::array<uint8_t, 4>;
+constexpr Rgba kClear{0, 0, 0,
+                      0};  // as "outside": any transparent pixel (a canvas clears to its colour at alpha 0)
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kVeil{0, 0, 255, 128};  // a half-transparent picture: copied as it is, not blended
 
 std::shared_ptr<Texture> Solid(const char* name, int w, int h, Rgba c) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
@@ -70,6 +73,8 @@ void ExpectCapsule(const RenderTexturePainter& painter, Vector2 a, Vector2 b, Rg
             const float d = Distance(x, y, a, b);
             if (d < kRadius - 1) {
                 EXPECT_EQ(At(painter, x, y), inside) << x << "," << y;
+            } else if (d > kRadius + 1 && outside == kClear) {
+                EXPECT_TRUE(Transparent(At(painter, x, y))) << x << "," << y;
             } else if (d > kRadius + 1) {
                 EXPECT_EQ(At(painter, x, y), outside) << x << "," << y;
             }
@@ -82,6 +87,7 @@ class ScribbleControllerTest : public ScribbleTest {
     std::shared_ptr<Texture> red = Solid("red", kSize, kSize, kRed);
     std::shared_ptr<Texture> blue = Solid("blue", kSize, kSize, kBlue);
     std::shared_ptr<Texture> green = Solid("green", kSize, kSize, {0, 255, 0, 255});
+    std::shared_ptr<Texture> veil = Solid("veil", kSize, kSize, kVeil);
 
     ScribbleImageController* controller = nullptr;
     RenderTexturePainter* canvas = nullptr;
@@ -134,11 +140,12 @@ TEST_F(ScribbleControllerTest, SetupTakesItsCanvasAndASlightlySmallerEraser) {
 }
 
 // The copy step writes only this frame's stroke: over a canvas filled with one picture, painting with
-// another replaces exactly the swept capsule, and the stroke target is empty again after each frame.
+// another replaces exactly the swept capsule with that picture's own pixels (copied, not blended over
+// what was there), and the stroke target is empty again after each frame.
 TEST_F(ScribbleControllerTest, PaintingOverAResetCanvasReplacesOnlyTheSweptArea) {
     controller->ResetTexture_fun(red.get());
     ASSERT_EQ(CountNot(*canvas, kRed), 0);
-    controller->ChangeScribbleTexture(blue.get());
+    controller->ChangeScribbleTexture(veil.get());
 
     TipAt({12, 12});
     Press();  // the press frame hands the picture to the stroke painter and draws nothing
@@ -147,7 +154,7 @@ TEST_F(ScribbleControllerTest, PaintingOverAResetCanvasReplacesOnlyTheSweptArea)
     EXPECT_EQ(CountNot(*canvas, kRed), 0);
     TipAt({52, 32});
     Hold();
-    ExpectCapsule(*canvas, {12, 32}, {52, 32}, kBlue, kRed);
+    ExpectCapsule(*canvas, {12, 32}, {52, 32}, kVeil, kRed);
     EXPECT_EQ(At(*canvas, 12, 14), kRed);  // the movement before the first held frame was not painted
     EXPECT_EQ(Painted(*temp), 0);
 
@@ -187,6 +194,27 @@ TEST_F(ScribbleControllerTest, ANewSwatchPaintsFromTheNextFingerDownOn) {
                 EXPECT_TRUE(Transparent(At(*canvas, x, y))) << x << "," << y;
             }
         }
+}
+
+// Picking up a brush hides and shows setups while the finger is down: a setup hidden in the middle of a
+// stroke never sees the release, and one shown during a stroke never saw the press. Shown again, it
+// starts a fresh stroke where its tip is, with the picture chosen last.
+TEST_F(ScribbleControllerTest, ASetupShownDuringAStrokeStartsAFreshOneWithTheChosenPicture) {
+    TipAt({8, 16});
+    Press();
+    Hold();
+    controller->gameObject()->SetActive(false);  // hidden mid-stroke by another brush
+    Release();
+    controller->ChangeScribbleTexture(blue.get());
+    TipAt({8, 32});
+    Press();
+    Hold();
+    controller->gameObject()->SetActive(true);  // shown as its brush is picked up
+    Hold();
+    TipAt({56, 32});
+    Hold();
+    Release();
+    ExpectCapsule(*canvas, {8, 32}, {56, 32}, kBlue, kClear);
 }
 
 TEST_F(ScribbleControllerTest, WithoutAPictureStrokesPaintNothing) {

@@ -77,12 +77,20 @@ void ScribbleImageController::Update() {
     if (Input::GetMouseButtonDown(0)) {
         temp.SetSourceTexture(canvas.sourceTexture());
     } else if (Input::GetMouseButton(0)) {
+        // A setup shown while the finger is already down (the liner brush shows the liner and mascara
+        // setups as it is picked up) has not seen the press: it takes the picture as its stroke starts.
+        if (!temp.m_isDrawing) temp.SetSourceTexture(canvas.sourceTexture());
         PaintHeldFrame(canvas, temp);
     }
     if (Input::GetMouseButtonUp(0)) {
         canvas.m_isDrawing = false;
         temp.m_isDrawing = false;
     }
+}
+
+void ScribbleImageController::OnDisable() {
+    if (_painterCanvas) _painterCanvas->m_isDrawing = false;
+    if (tempPainter) tempPainter->m_isDrawing = false;
 }
 
 void ScribbleImageController::PaintHeldFrame(RenderTexturePainter& canvas, RenderTexturePainter& temp) {

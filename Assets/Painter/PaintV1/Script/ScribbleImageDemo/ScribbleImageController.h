@@ -10,8 +10,11 @@
 //
 // Every frame while the first finger is held, the tip's movement is drawn into both painters and the
 // temporary painter's picture-through-stroke is copied into the canvas, so the swept area takes the
-// chosen picture (see Update). The swatches of the brush panel call the handlers; the tapped button is
-// the event system's selected object and its siblings are the rest of its row.
+// chosen picture (see Update). The picture chosen last reaches the temporary painter when the finger
+// goes down, or, for a setup shown while the finger was already down, when its stroke starts; hiding a
+// setup ends its strokes, so that a setup shown again never joins a stroke from before. The swatches of the
+// brush panel call the handlers; the tapped button is the event system's selected object and its siblings are
+// the rest of its row.
 //
 // Painting runs while the controller's object is active. Both painters initialise themselves when the
 // scene starts (isAutoInit); until they have, and without a canvas painter, a temporary painter or a
@@ -35,6 +38,8 @@ class ScribbleImageController : public Component {
     void Start() override;
     // The painting loop.
     void Update() override;
+    // A hidden setup sees no release: its strokes end when it is hidden.
+    void OnDisable() override;
 
     // Swatch: the picture painted from the next finger-down on; pops the category tick, highlights the
     // swatch and marks that makeup was chosen.
