@@ -68,7 +68,14 @@ BD_REGISTER_COMPONENT(RenderTexturePainter) {
 }
 
 namespace {
-enum Warning : uint32_t { kNoCamera = 1, kNoPen = 2, kNoStep = 4, kNoPenMaterial = 8, kNoColours = 16 };
+enum Warning : uint32_t {
+    kNoCamera = 1,
+    kNoPen = 2,
+    kNoStep = 4,
+    kNoPenMaterial = 8,
+    kNoColours = 16,
+    kNoShader = 32
+};
 
 bool IsLine(PaintType type) {
     return type == PaintType::DrawLine || type == PaintType::DrawColorfulLine;
@@ -259,6 +266,10 @@ void RenderTexturePainter::Init() {
         m_penMat = CreateMat(m_paintShader, m_penColor, BlendFactor::SrcAlpha, BlendFactor::One, 1, 0.01f);
     }
 
+    if (!m_canvasMat->shader() || (m_penMat && !m_penMat->shader()))
+        Warn(kNoShader,
+             "m_paintShader or m_scribbleShader is not set; what needs it draws and shows nothing");
+
     if (isShowSource && m_sourceTex)
         CopySource();
     else
@@ -387,8 +398,8 @@ bool RenderTexturePainter::ScreenToCanvas(Vector3 screenPos, Camera* camera, Vec
 
 void RenderTexturePainter::Drawing(Vector3 screenPos, Camera* camera, bool drawOutside) {
     if (!m_rt) return;
-    if (!m_penMat) {
-        Warn(kNoPenMaterial, "this paint type has no pen; nothing is drawn");
+    if (!m_penMat || !m_penMat->shader()) {
+        Warn(kNoPenMaterial, "the pen has no material or no shader; nothing is drawn");
         return;
     }
     Vector3 current;

@@ -17,13 +17,16 @@
 // material's view (MaterialView) rather than the bare render target, for every paint type, because the
 // canvas colour, canvasAlpha, the mask and the cutoff all act on what the quad shows. The view is brought
 // up to date in LateUpdate and only redrawn when the material or a texture it reads changed, so the
-// presentation uploads it again only then. Dispose destroys that renderer, like the design's mesh filter
-// and renderer.
+// presentation uploads it again only then. Dispose destroys that renderer (only the one the quad uses;
+// another SpriteRenderer on the object is left alone), and Init in the same frame takes a fresh one.
+//
+// Missing pieces are logged once per painter and draw nothing: no camera, no pen texture for stamps,
+// a stamp spacing that is not above 0, no shader, an empty colour cycle.
 //
 // Stamp hit test. ClickDraw draws nothing when the tap's texture coordinate lies outside the unit
 // square (u or v below 0, or at or above 1), on every call. The rectangle record m_uv still takes the
-// canvas size at the first stroke or stamp, as its other readers expect, but the hit test does not
-// read it: a tap beyond the canvas never stamps, whether or not it is the painter's first.
+// canvas size at every stroke and stamp (the overlap tests read it), but the hit test does not: a tap
+// beyond the canvas never stamps, whether or not it is the painter's first.
 //
 // Vertex colours. The engine's immediate mode has no vertex colours; vector strokes take the pen colour
 // from the pen material's "_Color" (which the line types refresh at every stroke and every stamp sets),
