@@ -45,3 +45,38 @@ function(bd_generated_pack target generator folder var what)
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${stamp})
 endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt, in name order.
+function(bd_add_subfolders)
+  file(GLOB dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT dirs)
+  foreach(dir ${dirs})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# Scenario scripts of the current folder as CTest cases "scenario.<group>.<name>": each NAME.scenario
+# runs in the real executable with a fresh data folder and is compared with NAME.expected (see
+# tools/scenario_check). A script whose first line is "# options: ..." passes those options to the
+# game, "{dir}" standing for the script's folder.
+function(bd_add_scenarios group)
+  if(NOT TARGET bridal-duel OR NOT TARGET scenario_check)
+    return()
+  endif()
+  file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.scenario)
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    string(REPLACE ".scenario" ".expected" expected ${script})
+    file(STRINGS ${script} first_line LIMIT_COUNT 1)
+    set(options "")
+    if(first_line MATCHES "^# options: (.*)$")
+      string(REPLACE "{dir}" ${CMAKE_CURRENT_SOURCE_DIR} options "${CMAKE_MATCH_1}")
+      separate_arguments(options UNIX_COMMAND "${options}")
+    endif()
+    add_test(NAME scenario.${group}.${name}
+             COMMAND scenario_check $<TARGET_FILE:bridal-duel> ${script} ${expected} ${options})
+    set_tests_properties(scenario.${group}.${name} PROPERTIES LABELS scenario)
+  endforeach()
+endfunction()
