@@ -184,6 +184,7 @@ void DressUp_Scene::OnDestroy() {
 }
 
 void DressUp_Scene::ModesCondition() {
+    if (!ready_) return;
     GameManager* game = GameManager::Instance();
     if (game->GameCategory != "Event") return;
     GameObject* dressButtons = Child(MainScroll->gameObject(), 0);
@@ -204,6 +205,7 @@ void DressUp_Scene::ModesCondition() {
 }
 
 void DressUp_Scene::submit_btn_appear() {
+    if (!ready_) return;
     if (dressupcounter > 7 && makeupcounter > 4) submitBtn->SetActive(true);
 }
 

@@ -206,7 +206,7 @@ class DressUp_Scene : public Component {
 
     // What the scene lacks of the nodes the steps address (DressUp_Scene_Check.cpp); empty when whole.
     std::vector<std::string> SceneProblems() const;
-    bool ready_ = false;  // the scene is whole: the operations act
+    bool ready_ = false;  // the scene is whole: the operations and routines act; else they do nothing
 
     // Shared steps of the item family (DressUp_Scene_Items.cpp).
     void TapItem(const ItemCategory& category, Routine (DressUp_Scene::*procedure)());

@@ -14,22 +14,27 @@ namespace {
 
 class Problems {
   public:
-    // `node` (called `what`) exists and has at least `children` children.
+    // A field of the controller: `node` (called `what`) is set and has at least `children` children.
     bool Need(const GameObject* node, const std::string& what, int children = 0) {
         if (!node) {
             list.push_back(what + " is missing");
             return false;
         }
-        if (node->transform()->childCount() < children) {
-            list.push_back(what + " needs " + std::to_string(children) + " children, has " +
-                           std::to_string(node->transform()->childCount()));
-            return false;
-        }
-        return true;
+        return Count(node, what, children);
     }
-    // Child `index` of `node`, reported as missing when absent (no engine log line).
+    // A node found below a field: at least `children` children; nothing more is said when it is absent
+    // (its absence was reported where it was looked up).
+    bool Count(const GameObject* node, const std::string& what, int children) {
+        if (!node) return false;
+        if (node->transform()->childCount() >= children) return true;
+        list.push_back(what + " needs " + std::to_string(children) + " children, has " +
+                       std::to_string(node->transform()->childCount()));
+        return false;
+    }
+    // Child `index` of `node`, reported as missing when `node` lacks it (without an engine log line).
     GameObject* ChildOf(const GameObject* node, int index, const std::string& what) {
-        if (!node || index >= node->transform()->childCount()) {
+        if (!node) return nullptr;
+        if (index >= node->transform()->childCount()) {
             list.push_back(what + " is missing");
             return nullptr;
         }
@@ -50,13 +55,13 @@ void CheckRig(Problems& p, const GameObject* character, const std::string& name)
     if (!p.Need(character, name, 1)) return;
     p.NeedLayer(character, name + " (face)");
     const GameObject* body = p.ChildOf(character, 0, name + " body");
-    if (!p.Need(body, name + " body", kLips + 1)) return;
+    if (!p.Count(body, name + " body", kLips + 1)) return;
     p.NeedLayer(body, name + " body");
     for (int layer = 0; layer <= kLips; ++layer) {
         const std::string what = name + " body/" + std::to_string(layer);
         const GameObject* node = p.ChildOf(body, layer, what);
         if (layer == kLeftHand || layer == kRightHand || layer == kEyes) {
-            if (!p.Need(node, what, 3)) continue;
+            if (!p.Count(node, what, 3)) continue;
             for (int part = 0; part < 3; ++part)
                 p.NeedLayer(p.ChildOf(node, part, what + "/" + std::to_string(part)),
                             what + "/" + std::to_string(part));
@@ -99,7 +104,10 @@ std::vector<std::string> DressUp_Scene::SceneProblems() const {
              {"dummyProfile", dummyProfile},
              {"dummyGemBar", dummyGemBar},
              {"dummyExit", dummyExit},
-             {"dummyHome", dummyHome}})
+             {"dummyHome", dummyHome},
+             {"ParticlesObject", ParticlesObject},
+             {"loadingPanel", loadingPanel},
+             {"miniObj", miniObj}})
         p.Need(node, what);
     p.NeedLayer(bgObj, "bgObj");
     CheckRig(p, charObj, "charObj");
@@ -112,13 +120,13 @@ std::vector<std::string> DressUp_Scene::SceneProblems() const {
         CheckCategoryList(p, p.ChildOf(selectionPanel, 1, ""), "makeup list", {9, 10});
     }
     if (p.Need(MainScroll ? MainScroll->gameObject() : nullptr, "MainScroll", 1))
-        p.Need(p.ChildOf(MainScroll->gameObject(), 0, ""), "MainScroll buttons", 3);
+        p.Count(p.ChildOf(MainScroll->gameObject(), 0, "MainScroll buttons"), "MainScroll buttons", 3);
     if (Panel_array.size() < 24) p.list.push_back("Panel_array needs 24 panels");
     if (panelscroll.size() != Panel_array.size())
         p.list.push_back("panelscroll needs one scroll view per panel of Panel_array");
     for (size_t i = 0; i < Panel_array.size(); ++i) {
         const std::string what = "Panel_array[" + std::to_string(i) + "]";
-        p.Need(Panel_array[i], what, 1);
+        p.Need(Panel_array[i], what);
         if (i < panelscroll.size() && !panelscroll[i])
             p.list.push_back("panelscroll[" + std::to_string(i) + "] is missing");
     }
@@ -126,13 +134,13 @@ std::vector<std::string> DressUp_Scene::SceneProblems() const {
         if (static_cast<size_t>(panel) >= Panel_array.size() || !Panel_array[panel]) continue;
         const std::string what = "Panel_array[" + std::to_string(panel) + "] scroll view";
         const GameObject* view = p.ChildOf(Panel_array[panel], 0, what);
-        if (!p.Need(view, what, 2)) continue;
+        if (!p.Count(view, what, 2)) continue;
         p.NeedComponent<ScrollRect>(view, what, "ScrollRect");
         p.NeedComponent<RectTransform>(p.ChildOf(view, 1, what + " event list"), what + " event list",
                                        "RectTransform");
     }
     p.Need(brushPanel, "brushPanel", 5);
-    p.Need(p.ChildOf(loadingPanel, 0, "loadingPanel child 0"), "loadingPanel child 0", 3);
+    p.Count(p.ChildOf(loadingPanel, 0, "loadingPanel child 0"), "loadingPanel child 0", 3);
     p.NeedComponent<Image>(p.ChildOf(p.ChildOf(miniObj, 0, "miniObj child 0"), 0, "miniObj ring"),
                            "miniObj ring", "Image");
     p.Need(profileObj, "profileObj", 3);
@@ -143,7 +151,7 @@ std::vector<std::string> DressUp_Scene::SceneProblems() const {
         for (auto [group, row] : {std::pair{0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}}) {
             const std::string what =
                 "progressChecker row " + std::to_string(group) + "/" + std::to_string(row);
-            p.Need(p.ChildOf(p.ChildOf(progressChecker, group, what), row, what), what, 1);
+            p.Count(p.ChildOf(p.ChildOf(progressChecker, group, what), row, what), what, 1);
         }
     }
     return p.list;

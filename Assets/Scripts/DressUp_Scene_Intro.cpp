@@ -20,6 +20,7 @@ Transform* ChildTransform(GameObject* node, int index) {
 }  // namespace
 
 Routine DressUp_Scene::CharacterAnimation() {
+    if (!ready_) co_return;
     SoundManager::Instance()->Play(SoundManager::Instance()->leftIcons);
     backbutton->SetActive(false);
     profileObj->transform()->DOMoveX(WorldX(dummyProfile), 0.5f).SetEase(Ease::Linear);
@@ -53,6 +54,7 @@ void DressUp_Scene::ModeSelection_Call() {
 }
 
 Routine DressUp_Scene::ModeSelection() {
+    if (!ready_) co_return;
     miniObj->SetActive(true);
     Image* ring = Child(Child(miniObj, 0), 0)->GetComponent<Image>();
     ring->fillAmount = 0.0f;
@@ -106,6 +108,7 @@ void DressUp_Scene::Panel_Btn() {
 }
 
 Routine DressUp_Scene::Panel_BtnCall() {
+    if (!ready_) co_return;
     co_await WaitForSeconds(0.5f);
 
     GameObject* progress = Child(loadingPanel, 0);

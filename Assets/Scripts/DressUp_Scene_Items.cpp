@@ -268,6 +268,7 @@ void DressUp_Scene::TapItem(const ItemCategory& category, Routine (DressUp_Scene
 }
 
 Routine DressUp_Scene::ItemProcedure(const ItemCategory& category, std::string item) {
+    if (!ready_) co_return;
     co_await WaitForSeconds(category.wait);
 
     for (GameObject* character : {charObj.get(), randomChar.get()})
