@@ -89,6 +89,7 @@ SceneData* Engine::TargetScene() {
 }
 
 void Engine::AddRoot(GameObject* go) {
+    NoteHierarchyChange();
     if (!go->scene_) go->scene_ = TargetScene();
     go->scene_->roots.push_back(go);
 }
@@ -128,6 +129,7 @@ void Engine::ForEachObject(bool includeInactive, const std::function<bool(GameOb
 }
 
 void Engine::OnComponentAttached(Component* c) {
+    NoteHierarchyChange();
     if (c->callbacks_ & Component::kUpdate) update_.push_back(c);
     if (c->callbacks_ & Component::kFixedUpdate) fixedUpdate_.push_back(c);
     if (c->callbacks_ & Component::kLateUpdate) lateUpdate_.push_back(c);
@@ -220,6 +222,7 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::DestroyNow(GameObject* go) {
+    NoteHierarchyChange();
     std::vector<GameObject*> all;
     Walk(go, true, [&](GameObject* g) {
         all.push_back(g);

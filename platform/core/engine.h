@@ -6,6 +6,7 @@
 //   5. Update                                 6. routines and delayed calls that are due
 //   7. tweens (hook)                          8. LateUpdate, then the destroys of this frame
 //   9. draw (hook)
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,10 @@ class Engine {
     void RequestDestroy(GameObject* go);
     void RequestDestroy(Component* c);
     bool building() const { return staging_ != nullptr; }
+    // Changes whenever an object is created, destroyed, re-parented, activated or deactivated, or gets a
+    // component: per-frame passes that only need to look at inactive parts after such a change use it.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChange() { ++hierarchyVersion_; }
     SceneData* stagingScene() const { return staging_; }
     void MoveToDontDestroy(GameObject* root);
     // Awake (first time), OnEnable and the Start request for the components of one active object.
@@ -86,6 +91,7 @@ class Engine {
     SceneData dontDestroy_;
     SceneData* staging_ = nullptr;
     int nextHandle_ = 1;
+    uint64_t hierarchyVersion_ = 0;
 
     std::vector<Component*> update_, fixedUpdate_, lateUpdate_;
     bool listsDirty_ = false;

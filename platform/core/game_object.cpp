@@ -51,6 +51,7 @@ void GameObject::RefreshActive() {
     const bool parentActive = !p || p->gameObject()->activeInHierarchy_;
     std::vector<Ref<GameObject>> changed;
     CollectChanged(this, parentActive, changed);
+    if (!changed.empty()) Engine::Instance().NoteHierarchyChange();
     for (auto& ref : changed) ref->activeInHierarchy_ = !ref->activeInHierarchy_;
     if (!awake()) return;
     // Callbacks may change the tree again: each object is checked against its state when its turn comes.

@@ -158,6 +158,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneData* scene = gameObject_->scene();
 
     DetachFromParent();
+    Engine::Instance().NoteHierarchyChange();
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);

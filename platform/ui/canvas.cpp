@@ -1,5 +1,6 @@
 #include "ui/canvas.h"
 
+#include "core/engine.h"
 #include "core/game_object.h"
 #include "core/reflection.h"
 #include "ui/canvas_space.h"
@@ -23,9 +24,12 @@ bool Canvas::isRootCanvas() const {
 }
 
 std::vector<Canvas*> Canvas::RootCanvases(bool includeInactive) {
+    // Root canvases are scene roots, so the roots are all there is to look at (this runs every frame).
     std::vector<Canvas*> out;
-    for (Canvas* c : FindObjectsOfType<Canvas>(includeInactive))
-        if (c->isRootCanvas()) out.push_back(c);
+    for (GameObject* root : Engine::Instance().Roots()) {
+        if (!includeInactive && !root->activeInHierarchy()) continue;
+        if (Canvas* c = root->GetComponent<Canvas>()) out.push_back(c);
+    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 //
 // Canvases are hit-tested from the highest sortingOrder down; with equal orders the later one in
 // hierarchy order is on top.
+#include <cstdint>
 #include <vector>
 
 #include "core/component.h"
@@ -21,12 +22,15 @@ class Canvas : public Component {
     // The canvas at or above this node that has no canvas above it, or null.
     static Canvas* RootOf(const GameObject* go);
     bool isRootCanvas() const;
-    // The root canvases of the loaded scenes in hierarchy order.
+    // The canvases on root objects of the loaded scenes (root canvases are scene roots), in hierarchy order.
     static std::vector<Canvas*> RootCanvases(bool includeInactive);
 
     // Fits a root canvas to the reference area (nothing for a nested canvas).
     void Place();
     RectTransform* rectTransform() const;
+
+    // The engine's hierarchy version this tree was last brought in step with, inactive parts included.
+    uint64_t syncedVersion = ~uint64_t(0);
 
     void Awake() override;
     // Brings its tree up to date after the frame's updates and tweens (see CanvasUpdate).

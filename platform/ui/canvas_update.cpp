@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/engine.h"
 #include "core/game_object.h"
 #include "ui/canvas.h"
 #include "ui/layout_group.h"
@@ -34,15 +35,18 @@ void CanvasUpdate::Run() {
 
 void CanvasUpdate::RunTree(Canvas* canvas) {
     canvas->Place();
-    RefreshLayout(canvas->rectTransform());
+    // Inactive parts are brought in step after the tree changed; otherwise the active part is enough.
+    const uint64_t version = Engine::Instance().hierarchyVersion();
+    RefreshLayout(canvas->rectTransform(), false, canvas->syncedVersion != version);
+    canvas->syncedVersion = version;
     std::vector<ScrollRect*> scrolls;
     CollectScrollRects(canvas->transform(), scrolls);
     for (ScrollRect* s : scrolls) s->ClampContent();
 }
 
-void CanvasUpdate::RefreshLayout(RectTransform* root, bool force) {
+void CanvasUpdate::RefreshLayout(RectTransform* root, bool force, bool includeInactive) {
     if (!root) return;
     root->Sync();
-    root->SyncSubtree();
-    if (LayOut(root->transform(), force)) root->SyncSubtree();
+    root->SyncSubtree(includeInactive);
+    if (LayOut(root->transform(), force)) root->SyncSubtree(includeInactive);
 }

@@ -13,7 +13,7 @@ class CanvasUpdate {
     static void Run();
     static void RunTree(Canvas* canvas);
     // Syncs the rectangles below `root` and lays out its layout groups (all of them when forced).
-    static void RefreshLayout(RectTransform* root, bool force = false);
+    static void RefreshLayout(RectTransform* root, bool force = false, bool includeInactive = true);
     // The same, forced (Unity's LayoutRebuilder.ForceRebuildLayoutImmediate).
     static void ForceRebuildLayoutImmediate(RectTransform* root) { RefreshLayout(root, true); }
 };

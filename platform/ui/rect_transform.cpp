@@ -16,7 +16,12 @@ BD_REGISTER_COMPONENT(RectTransform) {
 }
 
 RectTransform* RectTransform::Of(const GameObject* go) {
-    return go ? go->GetComponent<RectTransform>() : nullptr;
+    // Called for every UI node several times a frame: compare registered types, not dynamic casts.
+    static const TypeInfo* const kType = TypeInfoFor(typeid(RectTransform));
+    if (!go) return nullptr;
+    for (const auto& c : go->components())
+        if (c->type() == kType) return static_cast<RectTransform*>(c.get());
+    return nullptr;
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -71,19 +76,20 @@ void RectTransform::Sync() {
 }
 
 namespace {
-void SyncBelow(Transform* t) {
+void SyncBelow(Transform* t, bool includeInactive) {
     for (Transform* child : t->children()) {
+        if (!includeInactive && !child->gameObject()->activeInHierarchy()) continue;
         if (RectTransform* rt = RectTransform::Of(child->gameObject()))
-            rt->SyncSubtree();
+            rt->SyncSubtree(includeInactive);
         else
-            SyncBelow(child);
+            SyncBelow(child, includeInactive);
     }
 }
 }  // namespace
 
-void RectTransform::SyncSubtree() {
+void RectTransform::SyncSubtree(bool includeInactive) {
     SyncSelf();
-    SyncBelow(transform());
+    SyncBelow(transform(), includeInactive);
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {

@@ -62,8 +62,9 @@ class RectTransform : public Component {
 
     // Brings the Transform and anchoredPosition together, for this node and its ancestors.
     void Sync();
-    // The same for this node and every node below it, active or not (its ancestors must be in step).
-    void SyncSubtree();
+    // The same for this node and every node below it (its ancestors must be in step); below inactive
+    // nodes only when `includeInactive`.
+    void SyncSubtree(bool includeInactive = true);
 
     void Awake() override;
 
