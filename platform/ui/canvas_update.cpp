@@ -16,15 +16,14 @@ bool LayOut(Transform* t, bool force) {
     if (!go->activeInHierarchy()) return false;
     bool changed = false;
     for (Transform* child : t->children()) changed = LayOut(child, force) || changed;
-    for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
-        if (g->enabled()) changed = g->Rebuild(force) || changed;
+    // One layout group per node, as a node has one layout of its children.
+    if (LayoutGroup* g = go->GetComponent<LayoutGroup>(); g && g->enabled()) changed = g->Rebuild(force) || changed;
     return changed;
 }
 
 void CollectScrollRects(Transform* t, std::vector<ScrollRect*>& out) {
     if (!t->gameObject()->activeInHierarchy()) return;
-    for (ScrollRect* s : t->gameObject()->GetComponents<ScrollRect>())
-        if (s->enabled()) out.push_back(s);
+    if (ScrollRect* s = t->gameObject()->GetComponent<ScrollRect>(); s && s->enabled()) out.push_back(s);
     for (Transform* child : t->children()) CollectScrollRects(child, out);
 }
 }  // namespace
