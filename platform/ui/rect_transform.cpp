@@ -43,17 +43,22 @@ Rect RectTransform::rect() const {
 
 Vector2 RectTransform::AnchorPoint() const {
     const RectTransform* p = parentRect();
-    if (!p) return {};
-    const Rect pr = p->rect();
+    return p ? AnchorPointIn(p->rect()) : Vector2{};
+}
+
+Vector2 RectTransform::AnchorPointIn(const Rect& pr) const {
     const Vector2 lo{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
     const Vector2 hi{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
     return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
 }
 
 void RectTransform::SyncSelf() {
+    SyncSelfAt(AnchorPoint());
+}
+
+void RectTransform::SyncSelfAt(Vector2 anchor) {
     const Vector3 local3 = transform()->localPosition();
     const Vector2 local{local3.x, local3.y};
-    const Vector2 anchor = AnchorPoint();
     if (anchoredPosition != lastAnchored_ || (local == lastLocal_ && anchor != lastAnchorPoint_)) {
         // anchoredPosition was written, or the anchor point moved under an unmoved node.
         const Vector2 target = anchor + anchoredPosition;
@@ -75,21 +80,33 @@ void RectTransform::Sync() {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncSelf();
 }
 
-namespace {
-void SyncBelow(Transform* t, bool includeInactive) {
-    for (Transform* child : t->children()) {
-        if (!includeInactive && !child->gameObject()->activeInHierarchy()) continue;
-        if (RectTransform* rt = RectTransform::Of(child->gameObject()))
-            rt->SyncSubtree(includeInactive);
-        else
-            SyncBelow(child, includeInactive);
+void RectTransform::SyncNode(Transform* t, const Rect* within, bool includeInactive) {
+    if (!includeInactive && !t->gameObject()->activeInHierarchy()) return;
+    if (RectTransform* rt = Of(t->gameObject())) {
+        rt->SyncWithin(within, includeInactive);
+        return;
     }
+    // Below a node without a RectTransform, rect nodes have no parent rectangle.
+    for (Transform* child : t->children()) SyncNode(child, nullptr, includeInactive);
 }
-}  // namespace
 
 void RectTransform::SyncSubtree(bool includeInactive) {
-    SyncSelf();
-    SyncBelow(transform(), includeInactive);
+    const RectTransform* p = parentRect();
+    if (!p) {
+        SyncWithin(nullptr, includeInactive);
+        return;
+    }
+    const Rect pr = p->rect();
+    SyncWithin(&pr, includeInactive);
+}
+
+void RectTransform::SyncWithin(const Rect* parentRect, bool includeInactive) {
+    SyncSelfAt(parentRect ? AnchorPointIn(*parentRect) : Vector2{});
+    const Vector2 ps = parentRect ? Vector2{parentRect->width, parentRect->height} : Vector2{};
+    const Vector2 s{ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+                    ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    const Rect mine{-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    for (Transform* child : transform()->children()) SyncNode(child, &mine, includeInactive);
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {

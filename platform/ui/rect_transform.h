@@ -71,8 +71,14 @@ class RectTransform : public Component {
   private:
     // Brings this node alone together with its parent's current rectangle.
     void SyncSelf();
+    // The same, given the anchor point (from a parent rectangle the caller already has).
+    void SyncSelfAt(Vector2 anchor);
+    // The subtree walk, handing each node's rectangle down instead of working it out from the root again.
+    void SyncWithin(const Rect* parentRect, bool includeInactive);
+    static void SyncNode(Transform* t, const Rect* within, bool includeInactive);
     // The anchor point in the parent's space.
     Vector2 AnchorPoint() const;
+    Vector2 AnchorPointIn(const Rect& parentRect) const;
 
     // What the last sync saw, to tell which side changed since.
     Vector2 lastAnchored_{};
