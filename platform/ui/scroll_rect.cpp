@@ -33,7 +33,7 @@ bool ScrollRect::Bounds(Rect& view, Rect& contentBounds) {
     RectTransform* c = content.get();
     RectTransform* v = viewRect();
     if (!c || !v) return false;
-    CanvasUpdate::RefreshLayout(c);
+    CanvasUpdate::RefreshLayout(c, false, false);  // the content's size depends on its active items only
     view = v->canvasRect();
     contentBounds = c->canvasRect();
     // Unity-style: a content smaller than the view counts as view-sized around its pivot.
