@@ -89,17 +89,31 @@ void IdleFrameGamePlay(benchmark::State& state) {
     Engine::Instance().Reset();
 }
 
+// The intro's frames after the scene's first one; that first frame, where every component's Start runs
+// (the painters build their canvases), is the case StartFrameGamePlay.
 void IntroFrameGamePlay(benchmark::State& state) {
     StartServices();
-    if (!StartScene(state, 0.0f)) return;
-    int frame = 0;
+    if (!StartScene(state, kFrame)) return;
+    int frame = 1;
     for (auto _ : state) {
         if (++frame > kIntroFrames) {
             state.PauseTiming();
-            StartScene(state, 0.0f);
-            frame = 1;
+            StartScene(state, kFrame);
+            frame = 2;
             state.ResumeTiming();
         }
+        RunFrame(kFrame);
+    }
+    Engine::Instance().Reset();
+}
+
+void StartFrameGamePlay(benchmark::State& state) {
+    StartServices();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool started = StartScene(state, 0.0f);
+        state.ResumeTiming();
+        if (!started) break;
         RunFrame(kFrame);
     }
     Engine::Instance().Reset();
@@ -110,4 +124,5 @@ void IntroFrameGamePlay(benchmark::State& state) {
 BENCHMARK(LoadGamePlay)->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleFrameGamePlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IntroFrameGamePlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartFrameGamePlay)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
