@@ -14,11 +14,14 @@
 #include "ui/mouse_handler.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
+#include "ui/toggle.h"
 
 std::optional<std::string> UiDriver::Tap(GameObject* node) {
     if (!node) return "no node";
     Button* button = node->GetComponent<Button>();
     if (button && button->Press()) return std::nullopt;
+    Toggle* toggle = button ? nullptr : node->GetComponent<Toggle>();
+    if (toggle && toggle->Press()) return std::nullopt;
     Collider2D* collider = node->GetComponent<Collider2D>();
     if (collider && collider->isActiveAndEnabled()) {
         EventSystem::current()->SetSelectedGameObject(nullptr);
@@ -27,6 +30,7 @@ std::optional<std::string> UiDriver::Tap(GameObject* node) {
         return std::nullopt;
     }
     if (button) return button->RefusalReason();
+    if (toggle) return toggle->RefusalReason();
     if (collider)
         return node->activeInHierarchy() ? collider->TypeName() + " disabled" : "not active in hierarchy";
     return "no Button or collider";

@@ -12,7 +12,8 @@ class GameObject;
 class UiDriver {
   public:
     // `tap PATH`, at once: the node's Button is pressed when it is enabled on an active node and
-    // interactable (the selected object becomes the node first, then onClick runs); otherwise the press
+    // interactable (the selected object becomes the node first, then onClick runs), or its Toggle flips
+    // under the same conditions; otherwise the press
     // and release go to an enabled collider on the active node (IMouseHandler). Nothing when delivered,
     // else the reason for `{"tap": PATH, "ignored": REASON}` ("Button not interactable",
     // "not active in hierarchy", "no Button or collider", ...).
