@@ -1,8 +1,10 @@
 #include "render/texture_cache.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/log.h"
 
@@ -11,9 +13,12 @@ namespace {
 constexpr uint64_t kIdleFrames = 600;
 // How often (in frames) the entries are checked.
 constexpr uint64_t kSweepEvery = 60;
+// Working buffers larger than this are given back after an upload.
+constexpr size_t kKeptBufferBytes = size_t(4) << 20;
 
 // One level down: each pixel the alpha-weighted average of (up to) four, so that transparent pixels
-// do not darken the edges.
+// do not darken the edges. The alpha is the fourth byte of each pixel; the other three are averaged
+// alike whatever their order.
 void Halve(const uint8_t* src, int w, int h, std::vector<uint8_t>& out, int& outW, int& outH) {
     outW = TextureCache::LevelSize(w, 1);
     outH = TextureCache::LevelSize(h, 1);
@@ -25,19 +30,19 @@ void Halve(const uint8_t* src, int w, int h, std::vector<uint8_t>& out, int& out
         for (int x = 0; x < outW; ++x) {
             const int x0 = 2 * x * 4, x1 = std::min(2 * x + 1, w - 1) * 4;
             const uint8_t* p[4] = {row0 + x0, row0 + x1, row1 + x0, row1 + x1};
-            unsigned sumA = 0, sumR = 0, sumG = 0, sumB = 0;
+            unsigned sumA = 0, sum0 = 0, sum1 = 0, sum2 = 0;
             for (const uint8_t* q : p) {
                 sumA += q[3];
-                sumR += q[0] * q[3];
-                sumG += q[1] * q[3];
-                sumB += q[2] * q[3];
+                sum0 += q[0] * q[3];
+                sum1 += q[1] * q[3];
+                sum2 += q[2] * q[3];
             }
             if (sumA == 0) {
                 dst[0] = dst[1] = dst[2] = dst[3] = 0;
             } else {
-                dst[0] = static_cast<uint8_t>((sumR + sumA / 2) / sumA);
-                dst[1] = static_cast<uint8_t>((sumG + sumA / 2) / sumA);
-                dst[2] = static_cast<uint8_t>((sumB + sumA / 2) / sumA);
+                dst[0] = static_cast<uint8_t>((sum0 + sumA / 2) / sumA);
+                dst[1] = static_cast<uint8_t>((sum1 + sumA / 2) / sumA);
+                dst[2] = static_cast<uint8_t>((sum2 + sumA / 2) / sumA);
                 dst[3] = static_cast<uint8_t>((sumA + 2) / 4);
             }
             dst += 4;
@@ -86,9 +91,35 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture, int leve
     return Upload(e, *t, level);
 }
 
+void TextureCache::FullSizePixels(Texture& texture) {
+    const int w = texture.width(), h = texture.height();
+    const size_t row = static_cast<size_t>(w) * 4;
+    full_.resize(row * h);
+    if (!texture.decoded() && !texture.file().empty()) {
+        // Straight from the file: the engine texture need not keep a decoded copy for drawing.
+        SDL_Surface* loaded = IMG_Load(texture.file().c_str());
+        SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (loaded) SDL_FreeSurface(loaded);
+        const bool fits = argb && argb->w == w && argb->h == h;
+        if (fits) {
+            SDL_LockSurface(argb);
+            for (int y = 0; y < h; ++y)
+                std::memcpy(full_.data() + row * y,
+                            static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch, row);
+            SDL_UnlockSurface(argb);
+        }
+        if (argb) SDL_FreeSurface(argb);
+        if (fits) return;
+        // A damaged or changed file: the texture's own decoding reports it and reads as transparent.
+    }
+    const std::span<const uint8_t> rgba = texture.pixels();
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
+                      full_.data(), w * 4);
+}
+
 SDL_Texture* TextureCache::Upload(Entry& e, Texture& texture, int level) {
-    const std::span<const uint8_t> pixels = texture.pixels();
-    const uint8_t* src = pixels.data();
+    FullSizePixels(texture);
+    const uint8_t* src = full_.data();
     int w = texture.width(), h = texture.height();
     for (int l = 1; l <= level; ++l) {
         std::vector<uint8_t>& out = scratch_[l % 2];
@@ -100,7 +131,8 @@ SDL_Texture* TextureCache::Upload(Entry& e, Texture& texture, int level) {
     }
     SDL_Texture*& sdl = e.levels[level];
     if (!sdl) {
-        sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        // Static: a streaming texture would keep a second copy of the pixels for locking.
+        sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!sdl) {
             Debug::LogError("cannot upload the texture \"" + texture.path() + "\" (" + std::to_string(w) +
                             " × " + std::to_string(h) + "): " + SDL_GetError());
@@ -110,13 +142,12 @@ SDL_Texture* TextureCache::Upload(Entry& e, Texture& texture, int level) {
         SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sdl, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
-    void* dst = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(sdl, nullptr, &dst, &pitch) == 0) {
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, src, w * 4, SDL_PIXELFORMAT_ARGB8888, dst, pitch);
-        SDL_UnlockTexture(sdl);
-    }
+    SDL_UpdateTexture(sdl, nullptr, src, w * 4);
     e.revisions[level] = texture.revision();
+    // Keep the working buffers for textures that change often (painter targets), not for big pictures
+    // uploaded once.
+    for (std::vector<uint8_t>* buffer : {&full_, &scratch_[0], &scratch_[1]})
+        if (buffer->capacity() > kKeptBufferBytes) std::vector<uint8_t>().swap(*buffer);
     return sdl;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // TextureCache: the SDL copies of the engine's textures for one SDL renderer. A texture is uploaded the
 // first time it is drawn and again only when its revision changes (a painter's render target changes
-// every stroke). Sprites drawn much smaller than their pixels use a reduced copy (each level half the
-// size of the one before, averaged by alpha), made on first use, so that downscaled art stays smooth.
+// every stroke). A picture file whose pixels nobody has asked for yet is read straight from its file,
+// so that drawing it leaves no decoded copy in the engine texture. Sprites drawn much smaller than their
+// pixels use a reduced copy (each level half the size of the one before, averaged by alpha), made on first
+// use, so that downscaled art stays smooth.
 //
 // Entries belong to the engine textures by identity: an entry whose texture has been freed is dropped
 // (and never mistaken for a new texture at the same address); entries not drawn for a while are
@@ -49,6 +51,8 @@ class TextureCache {
         bool failed = false;
     };
     SDL_Texture* Upload(Entry& entry, Texture& texture, int level);
+    // The texture's pixels at full size in the SDL textures' format, into full_.
+    void FullSizePixels(Texture& texture);
     void Release(Entry& entry);
 
     SDL_Renderer* renderer_;
@@ -56,5 +60,6 @@ class TextureCache {
     SDL_Texture* white_ = nullptr;
     std::unordered_map<const Texture*, Entry> entries_;
     uint64_t frame_ = 0;
+    std::vector<uint8_t> full_;        // the full-size pixels of the texture being uploaded
     std::vector<uint8_t> scratch_[2];  // reduced pixel levels while they are made
 };

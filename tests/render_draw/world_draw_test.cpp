@@ -1,5 +1,10 @@
 // World drawing on offscreen pixels: order by sorting layer, order and hierarchy; mirroring, pivots,
 // rotation, tint; texture updates; the letterbox; sprite effects and particles.
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "draw_fixture.h"
 #include "render/particle_system.h"
 #include "render/sprite_effect.h"
@@ -113,6 +118,29 @@ TEST_F(DrawTest, AChangedTextureIsUploadedAgain) {
     for (size_t i = 0; i < px.size(); i += 4) px[i] = 0, px[i + 1] = 255;
     Redraw();
     EXPECT_EQ(WorldPixel({0, 0}), kGreen);
+}
+
+TEST_F(DrawTest, APictureFileIsDrawnWithoutKeepingADecodedCopy) {
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 0, 255, 255));
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("bd_picture_" + std::to_string(::getpid()) + ".png"))
+            .string();
+    ASSERT_EQ(IMG_SavePNG(png, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(png);
+    std::shared_ptr<Texture> texture = Texture::FromFile("Picture", file, 100, 100);
+    Texture* raw = texture.get();
+    Place("Picture", Keep(std::move(texture), {0.5f, 0.5f}), {0, 0});
+    Draw();
+    EXPECT_EQ(WorldPixel({0, 0}), kBlue);
+    EXPECT_FALSE(raw->decoded());
+    EXPECT_EQ(raw->pixelBytes(), 0u);
+    // Once the game edits the pixels, the edited ones are drawn.
+    std::span<uint8_t> px = raw->EditPixels();
+    for (size_t i = 0; i < px.size(); i += 4) px[i] = 255, px[i + 2] = 0;
+    Redraw();
+    EXPECT_EQ(WorldPixel({0, 0}), kRed);
+    std::filesystem::remove(file);
 }
 
 TEST_F(DrawTest, TheCameraPositionAndSizeFrameTheWorld) {
