@@ -13,7 +13,10 @@ bool ToNumber(std::string_view text, double& out) {
 
 const char* UsageText() {
     return "usage: bridal-duel [--headless] [--script FILE|-] [--scene NAME] [--seed N] [--data-dir DIR]\n"
-           "                   [--assets DIR] [--seconds S] [--screenshot-every SECONDS DIR]\n";
+           "                   [--assets DIR] [--seconds S] [--screenshot-every SECONDS DIR]\n"
+           "Opens the game's window (without a display: plays headless with a storyboard in ./storyboard);\n"
+           "--seconds ends a run without a script after that much play; --screenshot-every writes a PNG\n"
+           "of a headless run every SECONDS into DIR.\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, AppOptions& o, std::string& error) {

@@ -1,6 +1,9 @@
 #pragma once
 // bridal-duel [--headless] [--script FILE|-] [--scene NAME] [--seed N] [--data-dir DIR]
 //             [--assets DIR] [--seconds S] [--screenshot-every SECONDS DIR]
+//
+// Without --headless the game opens its window; where no display can be opened it plays headless for a
+// few seconds with a storyboard instead.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,10 +14,10 @@ struct AppOptions {
     std::optional<std::string> scene;   // start this scene instead of the first of the build list
     uint32_t seed = 1;
     std::optional<std::string> dataDir;
-    std::optional<std::string> assetsDir;  // the game's Assets/ folder
-    std::optional<double> seconds;         // headless run length without a script
-    std::optional<double> screenshotEvery;
-    std::string screenshotDir;
+    std::optional<std::string> assetsDir;   // the game's Assets/ folder
+    std::optional<double> seconds;          // length of a run without a script (headless or in the window)
+    std::optional<double> screenshotEvery;  // headless: a screenshot every this many seconds of play
+    std::string screenshotDir;              // ... into this folder
     bool help = false;
 };
 
