@@ -74,9 +74,8 @@ void GameViewController::Update() {
     if (Input::GetMouseButtonDown(0)) {
         stroke_ = EventSystem::Raycast({at.x, at.y}) == nullptr;
         if (stroke_) p.ClickDraw(at);
-    } else if (Input::GetMouseButton(0) && stroke_) {
-        p.Drawing(at, nullptr, false);
     }
+    if (Input::GetMouseButton(0) && stroke_) p.Drawing(at, nullptr, false);  // from the press on
     if (Input::GetMouseButtonUp(0)) {
         stroke_ = false;
         p.EndDraw();
