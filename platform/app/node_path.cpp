@@ -61,23 +61,23 @@ GameObject* Step(GameObject* at, std::string_view seg, std::string& error) {
 
 GameObject* FieldTarget(std::string_view seg, std::string& error) {
     // @TYPE.FIELD or @TYPE.FIELD[i]
-    std::string_view spec = seg.substr(1);
+    std::string_view reference = seg.substr(1);
     int index = -1;
-    if (!spec.empty() && spec.back() == ']') {
-        const size_t open = spec.rfind('[');
+    if (!reference.empty() && reference.back() == ']') {
+        const size_t open = reference.rfind('[');
         if (open == std::string_view::npos ||
-            !ParseIndex(spec.substr(open + 1, spec.size() - open - 2), index)) {
+            !ParseIndex(reference.substr(open + 1, reference.size() - open - 2), index)) {
             error = "bad field reference \"" + std::string(seg) + "\"";
             return nullptr;
         }
-        spec = spec.substr(0, open);
+        reference = reference.substr(0, open);
     }
-    const size_t dot = spec.find('.');
+    const size_t dot = reference.find('.');
     if (dot == std::string_view::npos) {
         error = "a field reference reads @TYPE.FIELD";
         return nullptr;
     }
-    const std::string_view type = spec.substr(0, dot), fieldName = spec.substr(dot + 1);
+    const std::string_view type = reference.substr(0, dot), fieldName = reference.substr(dot + 1);
     Component* c = FirstComponentOfType(type);
     if (!c) {
         error = "no loaded object has a component \"" + std::string(type) + "\"";

@@ -150,15 +150,15 @@ void ScenarioPlayer::AddCommands() {
         Print(Json{{"events", events}});
     };
     commands_["get"] = [this, node](const std::string& path) { Print(DescribeNode(node(path), path)); };
-    commands_["field"] = [this](const std::string& spec) {
-        const size_t dot = spec.find('.');
+    commands_["field"] = [this](const std::string& reference) {
+        const size_t dot = reference.find('.');
         if (dot == std::string::npos) ScenarioFail("field needs TYPE.NAME");
-        const std::string type = spec.substr(0, dot), name = spec.substr(dot + 1);
+        const std::string type = reference.substr(0, dot), name = reference.substr(dot + 1);
         Component* c = FirstComponentOfType(type);
         if (!c) ScenarioFail("no loaded object has a component \"" + type + "\"");
         const FieldInfo* f = c->type() ? c->type()->FindField(name) : nullptr;
         if (!f) ScenarioFail("\"" + type + "\" has no field \"" + name + "\"");
-        Print(Json{{"field", spec}, {"value", f->write(c)}});
+        Print(Json{{"field", reference}, {"value", f->write(c)}});
     };
     commands_["game"] = [this](const std::string& field) {
         if (!GameRecord().get) ScenarioFail("the game record is not available in this build");

@@ -9,20 +9,20 @@ constexpr std::size_t kMaxPlayed = 100000;
 
 std::optional<float> NullBackend::Load(const std::string& path, std::string& error) {
     // SDL's WAV reader needs no audio device; the samples are only measured.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &wav, &buffer, &bytes) == nullptr) {
         error = SDL_GetError();
         return std::nullopt;
     }
     SDL_FreeWAV(buffer);
-    const double frameBytes = static_cast<double>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes <= 0.0 || spec.freq <= 0) {
+    const double frameBytes = static_cast<double>(SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+    if (frameBytes <= 0.0 || wav.freq <= 0) {
         error = "no sample format";
         return std::nullopt;
     }
-    return static_cast<float>(bytes / frameBytes / spec.freq);
+    return static_cast<float>(bytes / frameBytes / wav.freq);
 }
 
 VoiceId NullBackend::Play(const AudioClip& clip, float, bool loop, bool effect) {

@@ -254,21 +254,21 @@ void SceneLoader::ReadVars(const Json& vars, const Scope& scope, const std::stri
     }
 }
 
-bool SceneLoader::ReadRepeat(const Json& spec, const Scope& scope, const std::string& place,
+bool SceneLoader::ReadRepeat(const Json& repeat, const Scope& scope, const std::string& place,
                              std::vector<Copy>& copies) {
-    if (!spec.is_object()) {
+    if (!repeat.is_object()) {
         Fail(scope, place, "\"repeat\" is {\"n\": 3, \"as\": \"i\"} or {\"each\": [...], \"as\": \"name\"}");
         return false;
     }
     bool ok = true;
-    for (const auto& [key, value] : spec.items())
+    for (const auto& [key, value] : repeat.items())
         if (!Among(key, kRepeatKeys)) {
             Fail(scope, place, "unknown key \"" + key + "\" (a repeat has " + Join(kRepeatKeys) + ")");
             ok = false;
         }
     auto name = [&](const char* key, std::string& out) {
-        auto v = spec.find(key);
-        if (v == spec.end()) return true;
+        auto v = repeat.find(key);
+        if (v == repeat.end()) return true;
         if (v->is_string() && IsVariableName(v->get<std::string>())) {
             out = v->get<std::string>();
             return true;
@@ -282,7 +282,7 @@ bool SceneLoader::ReadRepeat(const Json& spec, const Scope& scope, const std::st
         Fail(scope, place, "\"as\" names the variable of the repetition");
         ok = false;
     }
-    const bool counted = spec.contains("n"), listed = spec.contains("each");
+    const bool counted = repeat.contains("n"), listed = repeat.contains("each");
     if (counted == listed) {
         Fail(scope, place, "a repeat has either \"n\" (a count) or \"each\" (a list)");
         return false;
@@ -290,8 +290,8 @@ bool SceneLoader::ReadRepeat(const Json& spec, const Scope& scope, const std::st
     std::vector<Json> values;
     if (counted) {
         Json n, from = 0;
-        if (!Value(spec["n"], scope, place + ".n", n)) return false;
-        if (spec.contains("from") && !Value(spec["from"], scope, place + ".from", from)) return false;
+        if (!Value(repeat["n"], scope, place + ".n", n)) return false;
+        if (repeat.contains("from") && !Value(repeat["from"], scope, place + ".from", from)) return false;
         if (!n.is_number_integer() || n.get<int64_t>() < 0) {
             Fail(scope, place + ".n", "expected a whole number of copies (0 or more)");
             return false;
@@ -303,7 +303,7 @@ bool SceneLoader::ReadRepeat(const Json& spec, const Scope& scope, const std::st
         for (int64_t k = 0; k < n.get<int64_t>(); ++k) values.emplace_back(from.get<int64_t>() + k);
     } else {
         Json each;
-        if (!Value(spec["each"], scope, place + ".each", each)) return false;
+        if (!Value(repeat["each"], scope, place + ".each", each)) return false;
         if (!each.is_array()) {
             Fail(scope, place + ".each", "expected a list of values");
             return false;

@@ -80,7 +80,7 @@ class SceneLoader final : public LoadContext {
         SceneVars vars;
         std::string label;
     };
-    bool ReadRepeat(const Json& spec, const Scope& scope, const std::string& place,
+    bool ReadRepeat(const Json& repeat, const Scope& scope, const std::string& place,
                     std::vector<Copy>& copies);
     void ReadVars(const Json& vars, const Scope& scope, const std::string& place, SceneVars& into);
     void CheckNodeKeys(const Json& node, bool instance, const Scope& scope, const std::string& place);

@@ -32,15 +32,15 @@ Vector3 Merge(Vector3 current, const TweenValue& v, uint8_t axes) {
 }
 
 TweenSpec PositionSpec(Transform* t, Space space, uint8_t axes, Vector3 to, float duration) {
-    TweenSpec spec;
-    spec.target = t->gameObject();
-    spec.read = [t, space](TweenValue& v) { v = TweenValue::Of(Position(t, space)); };
-    spec.write = [t, space, axes](const TweenValue& v) {
+    TweenSpec shape;
+    shape.target = t->gameObject();
+    shape.read = [t, space](TweenValue& v) { v = TweenValue::Of(Position(t, space)); };
+    shape.write = [t, space, axes](const TweenValue& v) {
         SetPosition(t, space, Merge(Position(t, space), v, axes));
     };
-    spec.end = TweenValue::Of(to);
-    spec.duration = duration;
-    return spec;
+    shape.end = TweenValue::Of(to);
+    shape.duration = duration;
+    return shape;
 }
 
 Tweener Move(Transform* t, Space space, uint8_t axes, Vector3 to, float duration) {
@@ -48,37 +48,37 @@ Tweener Move(Transform* t, Space space, uint8_t axes, Vector3 to, float duration
 }
 
 Tweener Scale(Transform* t, uint8_t axes, Vector3 to, float duration) {
-    TweenSpec spec;
-    spec.target = t->gameObject();
-    spec.read = [t](TweenValue& v) { v = TweenValue::Of(t->localScale()); };
-    spec.write = [t, axes](const TweenValue& v) { t->SetLocalScale(Merge(t->localScale(), v, axes)); };
-    spec.end = TweenValue::Of(to);
-    spec.duration = duration;
-    return TweenManager::Instance().Create(std::move(spec));
+    TweenSpec shape;
+    shape.target = t->gameObject();
+    shape.read = [t](TweenValue& v) { v = TweenValue::Of(t->localScale()); };
+    shape.write = [t, axes](const TweenValue& v) { t->SetLocalScale(Merge(t->localScale(), v, axes)); };
+    shape.end = TweenValue::Of(to);
+    shape.duration = duration;
+    return TweenManager::Instance().Create(std::move(shape));
 }
 
 Tweener Rotate(Transform* t, Space space, float toDegrees, float duration) {
-    TweenSpec spec;
-    spec.target = t->gameObject();
+    TweenSpec shape;
+    shape.target = t->gameObject();
     if (space == Space::World) {
-        spec.read = [t](TweenValue& v) { v.c[0] = t->rotationZ(); };
-        spec.write = [t](const TweenValue& v) { t->SetRotationZ(static_cast<float>(v.c[0])); };
+        shape.read = [t](TweenValue& v) { v.c[0] = t->rotationZ(); };
+        shape.write = [t](const TweenValue& v) { t->SetRotationZ(static_cast<float>(v.c[0])); };
     } else {
-        spec.read = [t](TweenValue& v) { v.c[0] = t->localRotationZ(); };
-        spec.write = [t](const TweenValue& v) { t->SetLocalRotationZ(static_cast<float>(v.c[0])); };
+        shape.read = [t](TweenValue& v) { v.c[0] = t->localRotationZ(); };
+        shape.write = [t](const TweenValue& v) { t->SetLocalRotationZ(static_cast<float>(v.c[0])); };
     }
-    spec.end = TweenValue::Of(static_cast<double>(toDegrees));
-    spec.duration = duration;
-    spec.wrapAngle = true;
-    return TweenManager::Instance().Create(std::move(spec));
+    shape.end = TweenValue::Of(static_cast<double>(toDegrees));
+    shape.duration = duration;
+    shape.wrapAngle = true;
+    return TweenManager::Instance().Create(std::move(shape));
 }
 
 Tweener Jump(Transform* t, Space space, Vector3 to, float jumpPower, int numJumps, float duration) {
-    TweenSpec spec = PositionSpec(t, space, kXYZ, to, duration);
-    spec.shape = TweenShape::Jump;
-    spec.shapeParams.power = jumpPower;
-    spec.shapeParams.count = std::max(1, numJumps);
-    return TweenManager::Instance().Create(std::move(spec));
+    TweenSpec shape = PositionSpec(t, space, kXYZ, to, duration);
+    shape.shape = TweenShape::Jump;
+    shape.shapeParams.power = jumpPower;
+    shape.shapeParams.count = std::max(1, numJumps);
+    return TweenManager::Instance().Create(std::move(shape));
 }
 }  // namespace
 
@@ -131,27 +131,27 @@ Tweener Transform::DOLocalJump(Vector3 to, float jumpPower, int numJumps, float 
 
 // The scale swings by `punch` and back, vibrato swings per second, fading to the scale it started from.
 Tweener Transform::DOPunchScale(Vector3 punch, float duration, int vibrato, float elasticity) {
-    TweenSpec spec;
-    spec.target = gameObject();
-    spec.read = [this](TweenValue& v) { v = TweenValue::Of(localScale()); };
-    spec.write = [this](const TweenValue& v) { SetLocalScale(v.vector3()); };
-    spec.duration = duration;
-    spec.shape = TweenShape::Punch;
-    spec.shapeParams.amount = TweenValue::Of(punch);
-    spec.shapeParams.count = std::max(1, static_cast<int>(std::lround(vibrato * duration)));
-    spec.shapeParams.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-    return TweenManager::Instance().Create(std::move(spec));
+    TweenSpec shape;
+    shape.target = gameObject();
+    shape.read = [this](TweenValue& v) { v = TweenValue::Of(localScale()); };
+    shape.write = [this](const TweenValue& v) { SetLocalScale(v.vector3()); };
+    shape.duration = duration;
+    shape.shape = TweenShape::Punch;
+    shape.shapeParams.amount = TweenValue::Of(punch);
+    shape.shapeParams.count = std::max(1, static_cast<int>(std::lround(vibrato * duration)));
+    shape.shapeParams.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+    return TweenManager::Instance().Create(std::move(shape));
 }
 
 // The local position shakes in x and y by up to `strength`, vibrato shakes per second, fading back to
 // where it started. Directions come from the engine's random source.
 Tweener Transform::DOShakePosition(float duration, float strength, int vibrato) {
-    TweenSpec spec = PositionSpec(this, Space::Local, kXYZ, localPosition(), duration);
-    spec.shape = TweenShape::Shake;
-    spec.shapeParams.power = strength;
-    spec.shapeParams.count = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
-    spec.shapeParams.seed = static_cast<uint32_t>(Random::RangeInclusive(0, 0x7fffffff));
-    return TweenManager::Instance().Create(std::move(spec));
+    TweenSpec shape = PositionSpec(this, Space::Local, kXYZ, localPosition(), duration);
+    shape.shape = TweenShape::Shake;
+    shape.shapeParams.power = strength;
+    shape.shapeParams.count = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
+    shape.shapeParams.seed = static_cast<uint32_t>(Random::RangeInclusive(0, 0x7fffffff));
+    return TweenManager::Instance().Create(std::move(shape));
 }
 
 int Transform::DOKill(bool complete) {

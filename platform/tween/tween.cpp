@@ -28,13 +28,13 @@ Color As<Color>(const TweenValue& v) {
 template <class T>
 Tweener MakeTween(const Lifetime* target, std::function<T()> get, std::function<void(T)> set, T end,
                   float duration) {
-    TweenSpec spec;
-    spec.target = target;
-    spec.read = [get = std::move(get)](TweenValue& v) { v = TweenValue::Of(get()); };
-    spec.write = [set = std::move(set)](const TweenValue& v) { set(As<T>(v)); };
-    spec.end = TweenValue::Of(end);
-    spec.duration = duration;
-    return TweenManager::Instance().Create(std::move(spec));
+    TweenSpec shape;
+    shape.target = target;
+    shape.read = [get = std::move(get)](TweenValue& v) { v = TweenValue::Of(get()); };
+    shape.write = [set = std::move(set)](const TweenValue& v) { set(As<T>(v)); };
+    shape.end = TweenValue::Of(end);
+    shape.duration = duration;
+    return TweenManager::Instance().Create(std::move(shape));
 }
 }  // namespace
 

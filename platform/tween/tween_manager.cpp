@@ -51,7 +51,7 @@ TweenManager& TweenManager::Instance() {
     return manager;
 }
 
-Tweener TweenManager::Create(TweenSpec spec) {
+Tweener TweenManager::Create(TweenSpec shape) {
     if (free_.empty()) {
         const auto first = static_cast<uint32_t>(blocks_.size() * kBlockSize);
         blocks_.push_back(std::make_unique<Block>());
@@ -65,17 +65,17 @@ Tweener TweenManager::Create(TweenSpec spec) {
     r.ease = Ease::Unset;
     r.loopType = LoopType::Restart;
     r.loops = 1;
-    r.duration = std::max(0.0f, spec.duration);
+    r.duration = std::max(0.0f, shape.duration);
     r.delay = 0;
     r.delayElapsed = r.elapsed = 0;
-    r.target = spec.target;
-    r.life = spec.target ? spec.target->life() : nullptr;
-    r.end = spec.end;
-    r.shape = spec.shape;
-    r.shapeParams = spec.shapeParams;
-    r.wrapAngle = spec.wrapAngle;
-    r.read = std::move(spec.read);
-    r.write = std::move(spec.write);
+    r.target = shape.target;
+    r.life = shape.target ? shape.target->life() : nullptr;
+    r.end = shape.end;
+    r.shape = shape.shape;
+    r.shapeParams = shape.shapeParams;
+    r.wrapAngle = shape.wrapAngle;
+    r.read = std::move(shape.read);
+    r.write = std::move(shape.write);
     order_.push_back({slot, r.generation});
     ++active_;
     return Tweener(slot, r.generation);

@@ -33,7 +33,7 @@ class TweenManager {
   public:
     static TweenManager& Instance();
 
-    Tweener Create(TweenSpec spec);
+    Tweener Create(TweenSpec shape);
     // Step 7: advances every tween that existed when the step began by dt seconds.
     void Advance(double dt);
 

@@ -34,9 +34,9 @@ inline std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& dir)
 }
 
 struct Wav {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     std::vector<int16_t> samples;
-    double seconds() const { return static_cast<double>(samples.size()) / spec.channels / spec.freq; }
+    double seconds() const { return static_cast<double>(samples.size()) / format.channels / format.freq; }
 };
 
 // Read through SDL's own WAV reader, so the pack is checked against a loader we did not write.
@@ -44,8 +44,8 @@ inline std::optional<Wav> ReadWav(const std::filesystem::path& path) {
     Wav wav;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.string().c_str(), &wav.spec, &buffer, &bytes) == nullptr) return std::nullopt;
-    if (wav.spec.format == AUDIO_S16LSB) {
+    if (SDL_LoadWAV(path.string().c_str(), &wav.format, &buffer, &bytes) == nullptr) return std::nullopt;
+    if (wav.format.format == AUDIO_S16LSB) {
         wav.samples.resize(bytes / 2);
         SDL_memcpy(wav.samples.data(), buffer, bytes / 2 * 2);
     }

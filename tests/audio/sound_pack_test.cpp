@@ -88,9 +88,9 @@ TEST(SoundPack, EveryClipIsAnAudibleMonoWavOfSensibleLength) {
         SCOPED_TRACE(entry.name);
         const auto wav = ReadWav(kSoundDir / (entry.name + ".wav"));
         ASSERT_TRUE(wav) << SDL_GetError();
-        EXPECT_EQ(wav->spec.format, AUDIO_S16LSB);
-        EXPECT_EQ(wav->spec.channels, 1);
-        EXPECT_TRUE(wav->spec.freq == 44100 || wav->spec.freq == 22050) << wav->spec.freq;
+        EXPECT_EQ(wav->format.format, AUDIO_S16LSB);
+        EXPECT_EQ(wav->format.channels, 1);
+        EXPECT_TRUE(wav->format.freq == 44100 || wav->format.freq == 22050) << wav->format.freq;
         ASSERT_FALSE(wav->samples.empty());
         EXPECT_GT(Rms(wav->samples), 0.02);
         if (entry.music) {
@@ -111,7 +111,7 @@ TEST(SoundPack, MusicLoopsWithoutAClickAtTheSeam) {
         // Going from the last sample back to the first is no bigger a step than the music took in
         // the 10 ms before; a note cut off at the loop point would jump.
         const std::vector<int16_t>& s = wav->samples;
-        const std::size_t window = static_cast<std::size_t>(wav->spec.freq) / 100;
+        const std::size_t window = static_cast<std::size_t>(wav->format.freq) / 100;
         ASSERT_GT(s.size(), window);
         EXPECT_LE(std::abs(s.front() - s.back()), LargestStep(s, s.size() - window, s.size()));
     }

@@ -18,7 +18,7 @@ struct PopSpec {
     float click = 0.3f;
     Wave wave = Wave::Sine;
 };
-Signal Pop(const PopSpec& spec);
+Signal Pop(const PopSpec& recipe);
 
 // A few bell notes struck one after another (MIDI pitches).
 struct ChimeSpec {
@@ -27,7 +27,7 @@ struct ChimeSpec {
     double ring = 0.9;
     float brightness = 0.3f;
 };
-Signal Chime(const ChimeSpec& spec);
+Signal Chime(const ChimeSpec& recipe);
 
 // Air swept through a moving band: something sliding past.
 struct WhooshSpec {
@@ -38,7 +38,7 @@ struct WhooshSpec {
     double peakAt = 0.6;  // share of the length where it is loudest
     uint32_t seed = 1;
 };
-Signal Whoosh(const WhooshSpec& spec);
+Signal Whoosh(const WhooshSpec& recipe);
 
 // Glitter: tiny high pings scattered over a shimmer of noise, optionally climbing.
 struct SparkleSpec {
@@ -49,7 +49,7 @@ struct SparkleSpec {
     bool rising = false;
     uint32_t seed = 1;
 };
-Signal Sparkle(const SparkleSpec& spec);
+Signal Sparkle(const SparkleSpec& recipe);
 
 // Drum strokes that speed up and swell, closed by an accent: numbers counting up.
 struct DrumRollSpec {
@@ -60,7 +60,7 @@ struct DrumRollSpec {
     bool accent = true;
     uint32_t seed = 1;
 };
-Signal DrumRoll(const DrumRollSpec& spec);
+Signal DrumRoll(const DrumRollSpec& recipe);
 
 // Brass chords over a cymbal swell: a success.
 struct FanfareSpec {
@@ -74,7 +74,7 @@ struct FanfareSpec {
     float cymbal = 0.35f;
     uint32_t seed = 1;
 };
-Signal Fanfare(const FanfareSpec& spec);
+Signal Fanfare(const FanfareSpec& recipe);
 
 // Coins or gems: each a two-tone ping (low then high), trailing a little sparkle.
 struct JingleSpec {
@@ -85,7 +85,7 @@ struct JingleSpec {
     float sparkle = 0.35f;
     uint32_t seed = 1;
 };
-Signal Jingle(const JingleSpec& spec);
+Signal Jingle(const JingleSpec& recipe);
 
 // A low thump with a crash of noise: two things meeting.
 struct ImpactSpec {
@@ -94,7 +94,7 @@ struct ImpactSpec {
     float crash = 0.5f;
     uint32_t seed = 1;
 };
-Signal Impact(const ImpactSpec& spec);
+Signal Impact(const ImpactSpec& recipe);
 
 // Short clicks of something turning past a pointer: a clock's steady tick-tock, or a wheel's pegs
 // that run up to speed and slow to a stop (the wheel's smootherstep turn). Every other click takes
@@ -108,7 +108,7 @@ struct ClickTrainSpec {
     double altPitchHz = 2500.0;
     uint32_t seed = 1;
 };
-Signal ClickTrain(const ClickTrainSpec& spec);
+Signal ClickTrain(const ClickTrainSpec& recipe);
 
 // A brush going back and forth over skin, seamless when looped.
 struct BrushSpec {
@@ -116,7 +116,7 @@ struct BrushSpec {
     int strokes = 3;
     uint32_t seed = 1;
 };
-Signal BrushStrokes(const BrushSpec& spec);
+Signal BrushStrokes(const BrushSpec& recipe);
 
 // Layers placed in time, mixed into one clip.
 struct Layer {

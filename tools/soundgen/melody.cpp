@@ -58,36 +58,36 @@ double RagaPitch(int tonicMidi, const std::vector<int>& raga, int degree) {
     return tonicMidi + 12 * octave + raga[degree - octave * n];
 }
 
-std::vector<Note> RagaMelody(const MelodySpec& spec) {
-    Rng rng(spec.seed);
-    const int n = static_cast<int>(spec.raga.size());
-    const int beats = spec.phraseBars * spec.beatsPerBar;
+std::vector<Note> RagaMelody(const MelodySpec& recipe) {
+    Rng rng(recipe.seed);
+    const int n = static_cast<int>(recipe.raga.size());
+    const int beats = recipe.phraseBars * recipe.beatsPerBar;
     const int fifth = n / 2 + 1;  // Pa, or the raga's note nearest it
 
-    Phrase first{PhraseRhythm(rng, beats, spec.busy), {}};
+    Phrase first{PhraseRhythm(rng, beats, recipe.busy), {}};
     first.degrees = PhraseContour(rng, first.rhythm.size(), rng.RangeInclusive(0, 2), fifth, -2, n + 2);
     Phrase answer = first;  // same rhythm and opening, a new ending on Sa
     const std::size_t keep = answer.degrees.size() / 2;
     const std::vector<int> ending =
         PhraseContour(rng, answer.degrees.size() - keep + 1, answer.degrees[keep - 1], 0, -2, n + 2);
     std::copy(ending.begin() + 1, ending.end(), answer.degrees.begin() + keep);
-    Phrase bridge{PhraseRhythm(rng, beats, std::min(1.0, spec.busy + 0.2)), {}};
+    Phrase bridge{PhraseRhythm(rng, beats, std::min(1.0, recipe.busy + 0.2)), {}};
     bridge.degrees = PhraseContour(rng, bridge.rhythm.size(), fifth, n, 1, n + 4);
     const std::vector<const Phrase*> form = {&first, &answer, &bridge, &answer};
 
     std::vector<Note> notes;
-    const int phrases = spec.bars / spec.phraseBars;
+    const int phrases = recipe.bars / recipe.phraseBars;
     for (int p = 0; p < phrases; ++p) {
         const Phrase& phrase = *form[p % form.size()];
         double beat = p * beats;
         for (std::size_t i = 0; i < phrase.rhythm.size(); ++i) {
             const float lift = i == 0 ? 1.0f : 0.85f + 0.1f * static_cast<float>(rng.Uniform());
             notes.push_back(
-                {beat, phrase.rhythm[i], RagaPitch(spec.tonicMidi, spec.raga, phrase.degrees[i]), lift});
+                {beat, phrase.rhythm[i], RagaPitch(recipe.tonicMidi, recipe.raga, phrase.degrees[i]), lift});
             beat += phrase.rhythm[i];
         }
     }
     // The piece ends at home: the last phrase closes on Sa whatever the form says.
-    if (!notes.empty()) notes.back().midi = spec.tonicMidi;
+    if (!notes.empty()) notes.back().midi = recipe.tonicMidi;
     return notes;
 }

@@ -17,7 +17,7 @@ struct MelodySpec {
     uint32_t seed = 1;
 };
 
-std::vector<Note> RagaMelody(const MelodySpec& spec);
+std::vector<Note> RagaMelody(const MelodySpec& recipe);
 
 // The pitch of scale degree `degree` (0 = Sa, raga.size() = Sa an octave up, negatives below).
 double RagaPitch(int tonicMidi, const std::vector<int>& raga, int degree);
