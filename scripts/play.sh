@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Paths relative to the checkout, so every clone shares the compiler cache.
-export CCACHE_BASEDIR="$PWD"
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 scripts/deps.sh
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBD_BENCHMARKS=OFF
 exec build/release/bridal-duel "$@"
