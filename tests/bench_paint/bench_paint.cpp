@@ -20,44 +20,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "allocation_counter.h"
+#include "core/rect.h"
 #include "paint/gl.h"
 #include "paint/graphics.h"
 #include "paint/material.h"
 #include "paint/paint_shader.h"
-#include "core/rect.h"
 #include "paint/render_texture.h"
 #include "paint/scribble_shader.h"
-
-std::atomic<long> g_allocations{0};
-
-// Replacements of the global allocation functions (kept out of line: GCC would otherwise pair the
-// inlined free with its built-in new and warn of a mismatch).
-__attribute__((noinline)) void* operator new(size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept {
-    std::free(p);
-}
-__attribute__((noinline)) void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
+#include "ratio_reporter.h"
 
 namespace {
 constexpr int kCanvas = 512;
 
-// Heap allocations per iteration of the loop just measured (after one warm-up iteration outside it).
-void CountAllocations(benchmark::State& state, long before) {
-    state.counters["allocs"] =
-        double(g_allocations - before) / double(std::max<int64_t>(1, state.iterations()));
-}
 constexpr int kPen = 64;
 constexpr float kDrawLerpDamp = 0.02f;
 
@@ -238,40 +217,15 @@ void BM_PixmanStroke200Pen64(benchmark::State& state) {
 }
 BENCHMARK(BM_PixmanStroke200Pen64)->Name("PixmanStroke200Pen64");
 
-// Console output as usual, plus each run's real time per iteration by name.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    std::map<std::string, double> nanoseconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() *
-                                                    benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                                                    benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-};
-
-void PrintRatio(const RecordingReporter& r, const char* measured, const char* base, double target) {
-    const auto m = r.nanoseconds.find(measured), b = r.nanoseconds.find(base);
-    if (m == r.nanoseconds.end() || b == r.nanoseconds.end()) {
-        std::printf("%s / %s: not measured in this run\n", measured, base);
-        return;
-    }
-    const double ratio = m->second / b->second;
-    std::printf("%s / %s = %.3f (target <= %.0f): %s\n", measured, base, ratio, target,
-                ratio <= target ? "met" : "MISSED");
-}
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RecordingReporter reporter;
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    PrintRatio(reporter, "CopyStamp512", "Memcpy1MiB", 2);
-    PrintRatio(reporter, "Stroke200Pen64", "PixmanStroke200Pen64", 1);
+    reporter.PrintRatio("CopyStamp512", "Memcpy1MiB", 2);
+    reporter.PrintRatio("Stroke200Pen64", "PixmanStroke200Pen64", 1);
     return 0;
 }
