@@ -220,12 +220,6 @@ BENCHMARK(BM_PixmanStroke200Pen64)->Name("PixmanStroke200Pen64");
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reporter.PrintRatio("CopyStamp512", "Memcpy1MiB", 2);
-    reporter.PrintRatio("Stroke200Pen64", "PixmanStroke200Pen64", 1);
-    return 0;
+    return RunBenchmarksWithRatios(
+        argc, argv, {{"CopyStamp512", "Memcpy1MiB", 2}, {"Stroke200Pen64", "PixmanStroke200Pen64", 1}});
 }

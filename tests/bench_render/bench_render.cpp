@@ -150,11 +150,5 @@ BENCHMARK(BM_RawSdlSprites1500)->Name("RawSdlSprites1500")->Unit(benchmark::kMic
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reporter.PrintRatio("DrawSprites1500", "RawSdlSprites1500", 1.5);
-    return 0;
+    return RunBenchmarksWithRatios(argc, argv, {{"DrawSprites1500", "RawSdlSprites1500", 1.5}});
 }

@@ -25,3 +25,13 @@ void RatioReporter::PrintRatio(const char* measured, const char* base, double ta
     std::printf("%s / %s = %.3f (target <= %g): %s\n", measured, base, ratio, target,
                 ratio <= target ? "met" : "MISSED");
 }
+
+int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<RatioTarget>& ratios) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const RatioTarget& r : ratios) reporter.PrintRatio(r.measured, r.base, r.target);
+    return 0;
+}

@@ -18,3 +18,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   private:
     std::map<std::string, double> nanoseconds_;
 };
+
+struct RatioTarget {
+    const char* measured;
+    const char* base;
+    double target;
+};
+
+// The main of a benchmark executable held to ratios: runs the cases, then prints each ratio.
+int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<RatioTarget>& ratios);
