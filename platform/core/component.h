@@ -40,6 +40,8 @@ class Component : public Lifetime {
     // The registered type of this component (null for types never registered, such as test fixtures).
     const TypeInfo* type() const { return type_; }
     std::string TypeName() const;
+    // The dense number of this component's concrete type (see component_cast.h).
+    uint32_t concreteType() const { return concreteType_; }
 
     template <class T>
     T* GetComponent() const;
@@ -84,6 +86,7 @@ class Component : public Lifetime {
 
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    uint32_t concreteType_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -206,6 +206,7 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::DestroyComponentNow(Component* c) {
+    NoteHierarchyChange();
     GameObject* go = c->gameObject();
     if (c->onEnableCalled_) {
         c->onEnableCalled_ = false;

@@ -57,8 +57,8 @@ class Engine {
     void RequestDestroy(GameObject* go);
     void RequestDestroy(Component* c);
     bool building() const { return staging_ != nullptr; }
-    // Changes whenever an object is created, destroyed, re-parented, activated or deactivated, or gets a
-    // component: per-frame passes that only need to look at inactive parts after such a change use it.
+    // Changes whenever an object is created, destroyed, re-parented, activated or deactivated, or gets or
+    // loses a component: per-frame passes that keep a copy of the tree's shape rebuild it then.
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     void NoteHierarchyChange() { ++hierarchyVersion_; }
     SceneData* stagingScene() const { return staging_; }

@@ -79,6 +79,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
     Component* c = component.get();
     c->gameObject_ = this;
     c->type_ = type;
+    c->concreteType_ = ConcreteComponentType(typeid(*c));
     c->callbacks_ = callbacks;
     components_.push_back(std::move(component));
     Engine::Instance().OnComponentAttached(c);

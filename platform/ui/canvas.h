@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/component.h"
+#include "ui/canvas_tree.h"
 
 class GameObject;
 class RectTransform;
@@ -29,8 +30,8 @@ class Canvas : public Component {
     void Place();
     RectTransform* rectTransform() const;
 
-    // The engine's hierarchy version this tree was last brought in step with, inactive parts included.
-    uint64_t syncedVersion = ~uint64_t(0);
+    // The active part of a root canvas's tree as the UI's per-frame pass walks it.
+    CanvasTree tree;
 
     void Awake() override;
     // Brings its tree up to date after the frame's updates and tweens (see CanvasUpdate).

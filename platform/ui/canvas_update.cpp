@@ -1,10 +1,8 @@
 #include "ui/canvas_update.h"
 
-#include <vector>
-
-#include "core/engine.h"
 #include "core/game_object.h"
 #include "ui/canvas.h"
+#include "ui/canvas_tree.h"
 #include "ui/layout_group.h"
 #include "ui/rect_transform.h"
 #include "ui/scroll_rect.h"
@@ -17,14 +15,9 @@ bool LayOut(Transform* t, bool force) {
     bool changed = false;
     for (Transform* child : t->children()) changed = LayOut(child, force) || changed;
     // One layout group per node, as a node has one layout of its children.
-    if (LayoutGroup* g = go->GetComponent<LayoutGroup>(); g && g->enabled()) changed = g->Rebuild(force) || changed;
+    if (LayoutGroup* g = go->GetComponent<LayoutGroup>(); g && g->enabled())
+        changed = g->Rebuild(force) || changed;
     return changed;
-}
-
-void CollectScrollRects(Transform* t, std::vector<ScrollRect*>& out) {
-    if (!t->gameObject()->activeInHierarchy()) return;
-    if (ScrollRect* s = t->gameObject()->GetComponent<ScrollRect>(); s && s->enabled()) out.push_back(s);
-    for (Transform* child : t->children()) CollectScrollRects(child, out);
 }
 }  // namespace
 
@@ -34,13 +27,17 @@ void CanvasUpdate::Run() {
 
 void CanvasUpdate::RunTree(Canvas* canvas) {
     canvas->Place();
-    // Inactive parts are brought in step after the tree changed; otherwise the active part is enough.
-    const uint64_t version = Engine::Instance().hierarchyVersion();
-    RefreshLayout(canvas->rectTransform(), false, canvas->syncedVersion != version);
-    canvas->syncedVersion = version;
-    std::vector<ScrollRect*> scrolls;
-    CollectScrollRects(canvas->transform(), scrolls);
-    for (ScrollRect* s : scrolls) s->ClampContent();
+    CanvasTree& tree = canvas->tree;
+    if (!tree.current()) {
+        // The tree changed: inactive parts are brought in step too, and the active part is flattened again.
+        RectTransform* root = canvas->rectTransform();
+        root->SyncSubtree(true);
+        tree.Rebuild(root);
+    }
+    tree.Sync();
+    if (tree.LayOut(false)) tree.Sync();
+    for (ScrollRect* s : tree.scrollRects())
+        if (s->enabled()) s->ClampLaidOutContent();
 }
 
 void CanvasUpdate::RefreshLayout(RectTransform* root, bool force, bool includeInactive) {

@@ -1,7 +1,6 @@
 #include "ui/rect_transform.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/game_object.h"
 #include "core/reflection.h"
@@ -74,10 +73,13 @@ void RectTransform::SyncSelfAt(Vector2 anchor) {
 }
 
 void RectTransform::Sync() {
-    std::vector<RectTransform*> chain;
-    for (const Transform* t = transform(); t; t = t->parent())
-        if (RectTransform* rt = Of(t->gameObject())) chain.push_back(rt);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncSelf();
+    // The nearest rect node above first (which does the same for its own), then this one.
+    for (const Transform* t = transform()->parent(); t; t = t->parent())
+        if (RectTransform* above = Of(t->gameObject())) {
+            above->Sync();
+            break;
+        }
+    SyncSelf();
 }
 
 void RectTransform::SyncNode(Transform* t, const Rect* within, bool includeInactive) {
@@ -100,12 +102,16 @@ void RectTransform::SyncSubtree(bool includeInactive) {
     SyncWithin(&pr, includeInactive);
 }
 
-void RectTransform::SyncWithin(const Rect* parentRect, bool includeInactive) {
+Rect RectTransform::SyncAt(const Rect* parentRect) {
     SyncSelfAt(parentRect ? AnchorPointIn(*parentRect) : Vector2{});
     const Vector2 ps = parentRect ? Vector2{parentRect->width, parentRect->height} : Vector2{};
     const Vector2 s{ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
                     ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-    const Rect mine{-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+void RectTransform::SyncWithin(const Rect* parentRect, bool includeInactive) {
+    const Rect mine = SyncAt(parentRect);
     for (Transform* child : transform()->children()) SyncNode(child, &mine, includeInactive);
 }
 

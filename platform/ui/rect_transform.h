@@ -65,6 +65,9 @@ class RectTransform : public Component {
     // The same for this node and every node below it (its ancestors must be in step); below inactive
     // nodes only when `includeInactive`.
     void SyncSubtree(bool includeInactive = true);
+    // Brings this node alone in step, given its parent's rectangle (null when the parent has none), and
+    // returns its own rectangle.
+    Rect SyncAt(const Rect* parentRect);
 
     void Awake() override;
 

@@ -31,9 +31,15 @@ RectTransform* ScrollRect::viewRect() const {
 
 bool ScrollRect::Bounds(Rect& view, Rect& contentBounds) {
     RectTransform* c = content.get();
+    if (!c || !viewRect()) return false;
+    CanvasUpdate::RefreshLayout(c, false, false);  // the content's size depends on its active items only
+    return LaidOutBounds(view, contentBounds);
+}
+
+bool ScrollRect::LaidOutBounds(Rect& view, Rect& contentBounds) {
+    RectTransform* c = content.get();
     RectTransform* v = viewRect();
     if (!c || !v) return false;
-    CanvasUpdate::RefreshLayout(c, false, false);  // the content's size depends on its active items only
     view = v->canvasRect();
     contentBounds = c->canvasRect();
     // Unity-style: a content smaller than the view counts as view-sized around its pivot.
@@ -99,7 +105,15 @@ void ScrollRect::MoveContent(Vector2 canvasDelta) {
 
 void ScrollRect::ClampContent() {
     Rect view, bounds;
-    if (!Bounds(view, bounds)) return;
+    if (Bounds(view, bounds)) Clamp(view, bounds);
+}
+
+void ScrollRect::ClampLaidOutContent() {
+    Rect view, bounds;
+    if (LaidOutBounds(view, bounds)) Clamp(view, bounds);
+}
+
+void ScrollRect::Clamp(const Rect& view, const Rect& bounds) {
     Vector2 delta{};
     for (int axis : {0, 1}) {
         if (!(axis == 0 ? horizontal : vertical)) continue;

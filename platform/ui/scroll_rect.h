@@ -32,6 +32,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
 
     // Moves the content back inside the limits on the enabled axes.
     void ClampContent();
+    // The same when the content's layout is known to be fresh and every rectangle in step (the UI's
+    // per-frame pass has just done both).
+    void ClampLaidOutContent();
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
@@ -41,6 +44,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
     // The viewport and the content on the canvas, the content widened to the viewport where it is
     // smaller; false without content or viewport.
     bool Bounds(Rect& view, Rect& contentBounds);
+    // The same without laying out the content first.
+    bool LaidOutBounds(Rect& view, Rect& contentBounds);
+    void Clamp(const Rect& view, const Rect& bounds);
     float NormalizedPosition(int axis);
     void SetNormalizedPosition(int axis, float value);
     void MoveContent(Vector2 canvasDelta);

@@ -128,6 +128,32 @@ TEST_F(LifecycleTest, FindAndFindObjectOfTypeSeeOnlyActiveObjects) {
     EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
 }
 
+// A second base puts the interface part away from the start of the object.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+class QuietTagged : public Quiet, public Tagged {};
+
+TEST_F(LifecycleTest, ComponentLookupsByBaseAndInterfaceStayRightWhenRepeated) {
+    GameObject* go = GameObject::Create("A");
+    auto* probe = go->AddComponent<Probe>();
+    auto* both = go->AddComponent<QuietTagged>();
+    GameObject* other = GameObject::Create("B");
+    auto* second = other->AddComponent<QuietTagged>();
+    // The answers per concrete type are remembered: ask each more than once, on more than one object.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(go->GetComponent<Quiet>(), both);
+        EXPECT_EQ(go->GetComponent<Tagged>(), static_cast<Tagged*>(both));
+        EXPECT_EQ(go->GetComponent<Tagged>()->tag, 7);
+        EXPECT_EQ(go->GetComponent<Component>(), probe);
+        EXPECT_EQ(other->GetComponent<Tagged>(), static_cast<Tagged*>(second));
+        EXPECT_EQ(other->GetComponent<Probe>(), nullptr);
+        EXPECT_EQ(go->GetComponents<Tagged>(), (std::vector<Tagged*>{both}));
+        EXPECT_EQ(go->GetComponents<Component>().size(), 2u);
+    }
+}
+
 TEST_F(LifecycleTest, ApplicationPauseReachesEveryAwokenComponent) {
     MakeProbe("A", "a");
     g_calls.clear();

@@ -106,4 +106,28 @@ TEST_F(LayoutTest, AMovedChildStaysUntilTheLayoutHasAReasonToChange) {
     Frame();
     ExpectRects({{340, 1060, 100, 100}, {340, 960, 100, 100}});
 }
+// The per-frame pass keeps a flat copy of the active tree; every change of the tree's shape must reach it.
+TEST_F(LayoutTest, TheFramePassFollowsChildrenAddedMovedInAndGroupsRemoved) {
+    VerticalLayoutGroup* column = MakeGroup<VerticalLayoutGroup>();
+    Child({100, 100});
+    Frame();
+    Child({100, 50});  // created under the group after the copy was made
+    Frame();
+    ExpectRects({{340, 1060, 100, 100}, {340, 1010, 100, 50}});
+
+    Canvas* canvas = group->transform()->parent()->gameObject()->GetComponent<Canvas>();
+    RectTransform* elsewhere = MakeRect(canvas, "Elsewhere", {300, 0}, {100, 20});
+    Frame();
+    elsewhere->transform()->SetParent(group->transform());
+    children.push_back(elsewhere);
+    Frame();
+    ExpectRects({{340, 1060, 100, 100}, {340, 1010, 100, 50}, {340, 990, 100, 20}});
+
+    // Without its group the children stay where they are and still follow their own anchors.
+    Destroy(column);
+    Frame();
+    children[0]->SetAnchoredPosition({0, 0});
+    Frame();
+    ExpectRects({{490, 910, 100, 100}, {340, 1010, 100, 50}, {340, 990, 100, 20}});
+}
 }  // namespace
