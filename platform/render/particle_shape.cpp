@@ -24,6 +24,10 @@ bool OpaqueAt(const Sprite& sprite, std::span<const uint8_t> pixels, float u, fl
 }
 }  // namespace
 
+void ParticleShape::Prepare(const SpriteRenderer& renderer) {
+    if (renderer.sprite && renderer.sprite->texture()) renderer.sprite->texture()->pixels();
+}
+
 std::optional<Vector3> ParticleShape::RandomPoint(const SpriteRenderer& renderer) {
     const Sprite* sprite = renderer.sprite;
     if (!sprite) return std::nullopt;

@@ -15,4 +15,6 @@ class ParticleShape {
     // scale and flips), on an opaque pixel unless none turned up in kTries picks. Nothing when the
     // renderer shows no sprite.
     static std::optional<Vector3> RandomPoint(const SpriteRenderer& renderer);
+    // Reads the renderer's picture now (decoding it once), so that the first emission on it does not.
+    static void Prepare(const SpriteRenderer& renderer);
 };

@@ -39,6 +39,8 @@ void ParticleSystem::Play() {
     playing_ = true;
     startTime_ = Time::timeAsDouble;
     emission_.Restart(startTime_);
+    // A picture decoded at the first particle would stall a frame in the middle of the effect.
+    if (const SpriteRenderer* shape = shapeSpriteRenderer.get()) ParticleShape::Prepare(*shape);
 }
 
 void ParticleSystem::Stop() {
