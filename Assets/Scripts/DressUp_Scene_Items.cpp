@@ -269,6 +269,8 @@ void DressUp_Scene::TapItem(const ItemCategory& category, Routine (DressUp_Scene
 
 Routine DressUp_Scene::ItemProcedure(const ItemCategory& category, std::string item) {
     if (!ready_) co_return;
+    // The burst is shaped on the new picture after the wait; it is decoded meanwhile.
+    if (category.burst) PrefetchPicture(kRoot + category.layers[0].folder + item);
     co_await WaitForSeconds(category.wait);
 
     for (GameObject* character : {charObj.get(), randomChar.get()})

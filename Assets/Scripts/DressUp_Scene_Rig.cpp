@@ -38,6 +38,11 @@ void SetSprite(GameObject* node, const std::string& path) {
         image->sprite = Resources::LoadSprite(path);
 }
 
+void PrefetchPicture(const std::string& path) {
+    if (Sprite* sprite = Resources::LoadSprite(path); sprite && sprite->texture())
+        sprite->texture()->Prefetch();
+}
+
 void SetSpriteEnabled(GameObject* node, bool enabled) {
     if (auto* renderer = Renderer(node)) renderer->SetEnabled(enabled);
 }

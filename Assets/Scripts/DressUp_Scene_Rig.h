@@ -40,6 +40,9 @@ SpriteRenderer* Renderer(GameObject* node);
 
 // Gives the node's sprite renderer, or else its UI image, the sprite at `path` (nothing when missing).
 void SetSprite(GameObject* node, const std::string& path);
+// Starts decoding the picture at `path` on a worker thread, for a step that reads its pixels later
+// (a sparkle burst shaped on it).
+void PrefetchPicture(const std::string& path);
 // Switches the node's sprite renderer on or off.
 void SetSpriteEnabled(GameObject* node, bool enabled);
 void SetActive(GameObject* node, bool active);

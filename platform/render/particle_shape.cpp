@@ -22,10 +22,23 @@ bool OpaqueAt(const Sprite& sprite, std::span<const uint8_t> pixels, float u, fl
     const size_t alpha = (static_cast<size_t>(row) * static_cast<size_t>(texture->width()) + column) * 4 + 3;
     return alpha < pixels.size() && pixels[alpha] >= kOpaqueAlpha;
 }
+
+// The texture whose alpha decides where particles may start, or null when any point will do.
+Texture* AlphaSource(const Sprite& sprite) {
+    Texture* texture = sprite.texture();
+    const bool usable = texture && !texture->opaque() && sprite.rect().width > 0 && sprite.rect().height > 0;
+    return usable ? texture : nullptr;
+}
 }  // namespace
 
 void ParticleShape::Prepare(const SpriteRenderer& renderer) {
-    if (renderer.sprite && renderer.sprite->texture()) renderer.sprite->texture()->pixels();
+    if (!renderer.sprite) return;
+    if (Texture* texture = AlphaSource(*renderer.sprite)) texture->pixels();
+}
+
+void ParticleShape::Prefetch(const SpriteRenderer& renderer) {
+    if (!renderer.sprite) return;
+    if (Texture* texture = AlphaSource(*renderer.sprite)) texture->Prefetch();
 }
 
 std::optional<Vector3> ParticleShape::RandomPoint(const SpriteRenderer& renderer) {
@@ -33,10 +46,8 @@ std::optional<Vector3> ParticleShape::RandomPoint(const SpriteRenderer& renderer
     if (!sprite) return std::nullopt;
     const Bounds bounds = sprite->bounds();
     const Vector3 low = bounds.min();
-    Texture* texture = sprite->texture();
-    const std::span<const uint8_t> pixels = texture && sprite->rect().width > 0 && sprite->rect().height > 0
-                                                ? texture->pixels()
-                                                : std::span<const uint8_t>{};
+    Texture* texture = AlphaSource(*sprite);
+    const std::span<const uint8_t> pixels = texture ? texture->pixels() : std::span<const uint8_t>{};
     float u = 0, v = 0;
     for (int i = 0; i < kTries; ++i) {
         u = Random::value();

@@ -17,4 +17,6 @@ class ParticleShape {
     static std::optional<Vector3> RandomPoint(const SpriteRenderer& renderer);
     // Reads the renderer's picture now (decoding it once), so that the first emission on it does not.
     static void Prepare(const SpriteRenderer& renderer);
+    // Starts decoding the renderer's picture on a worker thread when it is not decoded yet.
+    static void Prefetch(const SpriteRenderer& renderer);
 };

@@ -91,6 +91,8 @@ void ParticleSystem::Update() {
     const ParticleLook& shown = ChosenLook();
     simulation_.Advance(shown, Time::deltaTime);
     if (!playing_) return;
+    // A shape that got a new picture is decoded on a worker until the next particle needs it.
+    if (const SpriteRenderer* shape = shapeSpriteRenderer.get()) ParticleShape::Prefetch(*shape);
 
     ParticleEmission::Play play;
     play.start = startTime_;

@@ -1,7 +1,6 @@
 #include "render/texture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
@@ -95,21 +94,14 @@ void TextureCache::FullSizePixels(Texture& texture) {
     const int w = texture.width(), h = texture.height();
     const size_t row = static_cast<size_t>(w) * 4;
     full_.resize(row * h);
-    if (!texture.decoded() && !texture.file().empty()) {
+    if (!texture.decoded() && !texture.decoding() && !texture.file().empty()) {
         // Straight from the file: the engine texture need not keep a decoded copy for drawing.
-        SDL_Surface* loaded = IMG_Load(texture.file().c_str());
-        SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (loaded) SDL_FreeSurface(loaded);
-        const bool fits = argb && argb->w == w && argb->h == h;
-        if (fits) {
-            SDL_LockSurface(argb);
-            for (int y = 0; y < h; ++y)
-                std::memcpy(full_.data() + row * y,
-                            static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch, row);
-            SDL_UnlockSurface(argb);
+        const DecodedPicture picture = DecodePngFile(texture.file());
+        if (picture.error.empty() && picture.width == w && picture.height == h) {
+            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), w * 4,
+                              SDL_PIXELFORMAT_ARGB8888, full_.data(), w * 4);
+            return;
         }
-        if (argb) SDL_FreeSurface(argb);
-        if (fits) return;
         // A damaged or changed file: the texture's own decoding reports it and reads as transparent.
     }
     const std::span<const uint8_t> rgba = texture.pixels();

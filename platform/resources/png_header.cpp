@@ -23,6 +23,20 @@ uint32_t Crc32(const uint8_t* data, size_t n) {
     return crc ^ 0xffffffffu;
 }
 
+// Whether the chunks between the header and the image data hold no transparency chunk ("tRNS"); the
+// stream is just past the header. Unclear answers (a short file, too many chunks) count as no.
+bool NoTransparencyChunk(std::ifstream& in) {
+    constexpr int kMaxChunks = 64;
+    for (int i = 0; i < kMaxChunks; ++i) {
+        std::array<uint8_t, 8> chunk{};
+        if (!in.read(reinterpret_cast<char*>(chunk.data()), chunk.size())) return false;
+        if (std::memcmp(&chunk[4], "tRNS", 4) == 0) return false;
+        if (std::memcmp(&chunk[4], "IDAT", 4) == 0) return true;
+        if (!in.seekg(std::streamoff{BigEndian(chunk.data())} + 4, std::ios::cur)) return false;
+    }
+    return false;
+}
+
 PngHeader Damaged(std::string problem) {
     PngHeader h;
     h.status = PngHeader::Status::Damaged;
@@ -49,5 +63,8 @@ PngHeader ReadPngHeader(const std::string& file) {
     ok.status = PngHeader::Status::Ok;
     ok.width = static_cast<int>(w);
     ok.height = static_cast<int>(h);
+    // Colour types 0 (grey) and 2 (RGB) carry no alpha; only a transparency chunk can add some.
+    const uint8_t colourType = b[25];
+    ok.opaque = (colourType == 0 || colourType == 2) && NoTransparencyChunk(in);
     return ok;
 }

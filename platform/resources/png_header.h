@@ -1,5 +1,7 @@
 #pragma once
-// Reads the size of a PNG file from its header without decoding the image.
+// Reads the size of a PNG file from its header without decoding the image, and whether every pixel is
+// opaque by its format (no alpha channel and no transparency chunk), which saves decoding a picture
+// only to look at its alpha.
 #include <string>
 
 struct PngHeader {
@@ -7,6 +9,7 @@ struct PngHeader {
     Status status = Status::Missing;
     int width = 0;
     int height = 0;
+    bool opaque = false;  // known to have no transparent pixel
     std::string problem;  // what is wrong when Damaged
 };
 

@@ -66,7 +66,9 @@ std::optional<Found> Locate(const std::string& key) {
 
 std::shared_ptr<Texture> TextureFor(const std::string& key, const Found& found) {
     std::shared_ptr<Texture>& slot = S().textures[key];
-    if (!slot) slot = Texture::FromFile(key, found.file, found.header.width, found.header.height);
+    if (!slot)
+        slot =
+            Texture::FromFile(key, found.file, found.header.width, found.header.height, found.header.opaque);
     return slot;
 }
 

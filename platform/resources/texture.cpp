@@ -1,9 +1,5 @@
 #include "resources/texture.h"
 
-#include <SDL_image.h>
-
-#include <cstring>
-
 #include "core/log.h"
 
 namespace {
@@ -18,8 +14,11 @@ Texture::Texture(std::string path, std::string file, int width, int height)
       width_(width < 0 ? 0 : width),
       height_(height < 0 ? 0 : height) {}
 
-std::shared_ptr<Texture> Texture::FromFile(std::string path, std::string file, int width, int height) {
-    return std::shared_ptr<Texture>(new Texture(std::move(path), std::move(file), width, height));
+std::shared_ptr<Texture> Texture::FromFile(std::string path, std::string file, int width, int height,
+                                           bool opaque) {
+    std::shared_ptr<Texture> texture(new Texture(std::move(path), std::move(file), width, height));
+    texture->opaque_ = opaque;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(std::string path, int width, int height,
@@ -56,29 +55,27 @@ void Texture::Adopt(std::vector<uint8_t> rgba) {
     ++revision_;
 }
 
+void Texture::Prefetch() {
+    if (decoded_ || pending_.valid() || file_.empty()) return;
+    pending_ = std::async(std::launch::async, DecodePngFile, file_);
+}
+
 void Texture::Decode() {
-    std::vector<uint8_t> rgba(ByteCount(width_, height_), 0);
-    SDL_Surface* loaded = IMG_Load(file_.c_str());
-    SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (!converted) {
-        Debug::LogError("cannot decode image \"" + file_ + "\": " + SDL_GetError() +
+    AdoptDecoded(pending_.valid() ? pending_.get() : DecodePngFile(file_));
+}
+
+void Texture::AdoptDecoded(DecodedPicture picture) {
+    const bool sized = picture.width == width_ && picture.height == height_;
+    if (!picture.error.empty())
+        Debug::LogError("cannot decode image \"" + file_ + "\": " + picture.error +
                         "; it is drawn as transparent");
-    } else if (converted->w != width_ || converted->h != height_) {
+    else if (!sized)
         Debug::LogError("image \"" + file_ + "\" changed size since it was loaded (" +
                         std::to_string(width_) + "x" + std::to_string(height_) + ", now " +
-                        std::to_string(converted->w) + "x" + std::to_string(converted->h) +
+                        std::to_string(picture.width) + "x" + std::to_string(picture.height) +
                         "); it is drawn as transparent");
-    } else {
-        SDL_LockSurface(converted);
-        const auto* src = static_cast<const uint8_t*>(converted->pixels);
-        const size_t row = static_cast<size_t>(width_) * 4;
-        for (int y = 0; y < height_; ++y)
-            std::memcpy(rgba.data() + row * y, src + static_cast<size_t>(converted->pitch) * y, row);
-        SDL_UnlockSurface(converted);
-    }
-    if (converted) SDL_FreeSurface(converted);
-    if (loaded) SDL_FreeSurface(loaded);
-    pixels_ = std::move(rgba);
+    const bool usable = picture.error.empty() && sized;
+    pixels_ = usable ? std::move(picture.rgba) : std::vector<uint8_t>(ByteCount(width_, height_), 0);
     decoded_ = true;
     ++revision_;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Texture: an image of RGBA8 pixels, either read from a PNG file (decoded the first time its pixels are
-// asked for) or made by code from pixels.
+// asked for, or ahead of that on a worker thread after Prefetch) or made by code from pixels.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "resources/png_decode.h"
 
 // A region of a texture in pixels; x and y count from the top-left pixel (the first stored row).
 struct PixelRect {
@@ -15,8 +18,10 @@ struct PixelRect {
 
 class Texture {
   public:
-    // A texture of a PNG file whose size was read from its header; `path` is its resource path.
-    static std::shared_ptr<Texture> FromFile(std::string path, std::string file, int width, int height);
+    // A texture of a PNG file whose size was read from its header; `path` is its resource path. `opaque`
+    // when the header shows that no pixel can be transparent.
+    static std::shared_ptr<Texture> FromFile(std::string path, std::string file, int width, int height,
+                                             bool opaque = false);
     // A texture made by code: `rgba` holds width × height × 4 bytes, top row first (a buffer of the wrong
     // size is logged and replaced by transparent pixels). `path` is only a name for inspection.
     static std::shared_ptr<Texture> FromPixels(std::string path, int width, int height,
@@ -30,6 +35,8 @@ class Texture {
     const std::string& file() const { return file_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Known to have no transparent pixel without decoding (a file without alpha).
+    bool opaque() const { return opaque_; }
 
     // RGBA8, width × height × 4 bytes, top row first. A file texture is decoded on the first call; a file
     // that cannot be decoded logs one line and reads as transparent pixels.
@@ -39,6 +46,11 @@ class Texture {
     // Replaces every pixel (same size rule as FromPixels).
     void SetPixels(std::vector<uint8_t> rgba);
     bool decoded() const { return decoded_; }
+    // Starts decoding a file texture on a worker thread, so that the first pixels() later finds the
+    // pixels ready (it waits for the worker when it has not finished). Nothing for a decoded texture.
+    void Prefetch();
+    // Whether a prefetch is under way and not yet taken up by pixels().
+    bool decoding() const { return pending_.valid(); }
     // Bytes of decoded pixels held (0 until decoded).
     size_t pixelBytes() const { return pixels_.size(); }
 
@@ -49,12 +61,16 @@ class Texture {
     Texture(std::string path, std::string file, int width, int height);
     void Decode();
     void Adopt(std::vector<uint8_t> rgba);
+    // Takes a decoded file's pixels, or logs why there are none and reads as transparent.
+    void AdoptDecoded(DecodedPicture picture);
 
     std::string path_;
     std::string file_;
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = false;
     bool decoded_ = false;
     uint64_t revision_ = 0;
     std::vector<uint8_t> pixels_;
+    std::future<DecodedPicture> pending_;
 };

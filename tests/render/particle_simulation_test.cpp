@@ -202,6 +202,32 @@ TEST_F(ParticleSimulationTest, ShapeEmitsOnTheOpaquePixelsOfTheSpriteAsDrawn) {
     for (const Particle& p : ps->liveParticles()) EXPECT_EQ(p.position, (Vector3{-10, 10, 0}));
 }
 
+TEST_F(ParticleSimulationTest, AShapesNewPictureIsDecodedAheadAndAPictureWithoutAlphaNever) {
+    Resources::SetRoots({BD_GENERATED_ART});
+    Sprite* venue = Resources::LoadSprite("BG/Haveli");
+    Sprite* dress = Resources::LoadSprite("ZarnikaPNGs/Dressup/BridalDress/Lehenga_4");
+    ASSERT_TRUE(venue && dress);
+    ASSERT_TRUE(venue->texture()->opaque());  // the venues are stored without alpha
+    GameObject* layer = GameObject::Create("Layer");
+    auto* sr = layer->AddComponent<SpriteRenderer>();
+    sr->sprite = venue;
+    ParticleSystem* ps = PlayFlow("star", 5.0f, 6);
+    ps->shapeSpriteRenderer = sr;
+    Frames(30);
+    EXPECT_GT(Count(ps), 0);
+    EXPECT_FALSE(venue->texture()->decoded());
+
+    // A new picture is being decoded from the next frame on, before the next particle is due.
+    sr->sprite = dress;
+    const int before = Count(ps);
+    Frames(1);
+    EXPECT_EQ(Count(ps), before);
+    EXPECT_TRUE(dress->texture()->decoding() || dress->texture()->decoded());
+    Frames(30);
+    EXPECT_GT(Count(ps), before);
+    EXPECT_TRUE(dress->texture()->decoded());
+}
+
 TEST_F(ParticleSimulationTest, StopLetsTheLiveOnesFinishAndClearRemovesThem) {
     ParticleSystem* ps = PlayFlow("gem", 1.0f, 60);
     Frames(60);

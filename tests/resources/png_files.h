@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 // A width × height PNG filled with one colour (RGBA8); folders are created as needed.
@@ -20,6 +21,36 @@ inline bool WritePng(const std::string& file, int width, int height, const uint8
     const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
+}
+
+// A width × height PNG without alpha channel (RGB, one grey level); with `transparencyChunk` a tRNS chunk
+// (which makes that grey transparent) follows the header.
+inline bool WriteRgbPng(const std::string& file, int width, int height, bool transparencyChunk) {
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    if (!s) return false;
+    SDL_memset(s->pixels, 0x80, static_cast<size_t>(s->pitch) * height);
+    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok || !transparencyChunk) return ok;
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // Length 6, "tRNS", the 16-bit grey of each channel, then the chunk's CRC over type and data.
+    std::string chunk("\0\0\0\x06tRNS\0\x80\0\x80\0\x80", 14);
+    uint32_t crc = 0xffffffffu;
+    for (size_t i = 4; i < chunk.size(); ++i) {
+        crc ^= static_cast<uint8_t>(chunk[i]);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xffffffffu;
+    for (int shift : {24, 16, 8, 0}) chunk.push_back(static_cast<char>((crc >> shift) & 0xff));
+    constexpr size_t kAfterHeader = 8 + 4 + 4 + 13 + 4;
+    bytes.insert(kAfterHeader, chunk);
+    std::ofstream(file, std::ios::binary) << bytes;
+    return true;
 }
 
 inline void WriteText(const std::string& file, const std::string& text) {

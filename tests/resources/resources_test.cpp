@@ -178,6 +178,48 @@ TEST_F(ResourcesTest, PixelsAreDecodedOnFirstUse) {
     EXPECT_EQ(Resources::TextureBytes(), 3u * 2 * 4);
 }
 
+TEST_F(ResourcesTest, PicturesWithoutAlphaAreKnownOpaqueFromTheHeader) {
+    ASSERT_TRUE(WritePng(generated / "WithAlpha.png", 4, 4, kRed));
+    ASSERT_TRUE(WriteRgbPng(generated / "Flat.png", 4, 4, false));
+    ASSERT_TRUE(WriteRgbPng(generated / "Keyed.png", 4, 4, true));
+    EXPECT_FALSE(Resources::LoadTexture("WithAlpha")->opaque());
+    EXPECT_TRUE(Resources::LoadTexture("Flat")->opaque());
+    Texture* keyed = Resources::LoadTexture("Keyed");
+    EXPECT_FALSE(keyed->opaque());
+    // The transparency chunk is honoured when decoding too.
+    EXPECT_EQ(keyed->pixels()[3], 0);
+    EXPECT_FALSE(Resources::LoadTexture("Flat")->decoded());
+    EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(ResourcesTest, PrefetchedPixelsMatchAndADamagedBodyIsStillReportedOnce) {
+    ASSERT_TRUE(WritePng(generated / "Ahead.png", 5, 3, kTeal));
+    ASSERT_TRUE(WritePng(generated / "Broken.png", 4, 4, kRed));
+    std::filesystem::resize_file(generated / "Broken.png", 40);
+    Texture* ahead = Resources::LoadTexture("Ahead");
+    Texture* broken = Resources::LoadTexture("Broken");
+    ahead->Prefetch();
+    broken->Prefetch();
+    EXPECT_TRUE(ahead->decoding());
+    EXPECT_FALSE(ahead->decoded());
+    ahead->Prefetch();  // a second request while one is under way changes nothing
+
+    std::span<const uint8_t> px = ahead->pixels();
+    ASSERT_EQ(px.size(), 5u * 3 * 4);
+    EXPECT_EQ((std::vector<uint8_t>(px.end() - 4, px.end())), (std::vector<uint8_t>(kTeal, kTeal + 4)));
+    EXPECT_TRUE(ahead->decoded());
+    EXPECT_FALSE(ahead->decoding());
+    EXPECT_TRUE(Log().empty());
+
+    std::span<const uint8_t> none = broken->pixels();
+    EXPECT_EQ(std::count(none.begin(), none.end(), 0), static_cast<long>(none.size()));
+    broken->Prefetch();  // decoded (as transparent): nothing to do
+    EXPECT_FALSE(broken->decoding());
+    std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("Broken.png"), std::string::npos);
+}
+
 TEST_F(ResourcesTest, BodyThatCannotBeDecodedReadsTransparentWithOneLogLine) {
     ASSERT_TRUE(WritePng(generated / "Broken.png", 4, 4, kRed));
     // Keep the header, lose the image data.
