@@ -1,5 +1,7 @@
 #include "render/camera.h"
 
+#include <vector>
+
 #include "core/reflection.h"
 #include "core/transform.h"
 #include "render/screen.h"
@@ -10,7 +12,16 @@ BD_REGISTER_COMPONENT(Camera) {
     r.Field("mainCamera", &Camera::mainCamera);
 }
 
-Camera* Camera::main() {
+namespace {
+// Every camera component alive, so that finding the main camera (several times a frame) looks at a
+// handful of cameras instead of walking the whole scene.
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// The choice among several cameras, by hierarchy order.
+Camera* FirstInHierarchy() {
     Camera* first = nullptr;
     Camera* marked = nullptr;
     ForEachObject(false, [&](GameObject* go) {
@@ -25,6 +36,30 @@ Camera* Camera::main() {
         return true;
     });
     return marked ? marked : first;
+}
+}  // namespace
+
+Camera::Camera() {
+    AllCameras().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(AllCameras(), this);
+}
+
+Camera* Camera::main() {
+    Camera* only = nullptr;
+    int live = 0;
+    int marked = 0;
+    for (Camera* c : AllCameras()) {
+        if (!c->gameObject() || !c->isActiveAndEnabled()) continue;
+        ++live;
+        if (c->mainCamera) ++marked;
+        if (!only || (c->mainCamera && !only->mainCamera)) only = c;
+    }
+    // One live camera, or exactly one marked: no order to settle.
+    if (live <= 1 || marked == 1) return only;
+    return FirstInHierarchy();
 }
 
 float Camera::aspect() const {

@@ -19,6 +19,9 @@ class Camera : public Component {
     // hierarchy order; null when there is none.
     static Camera* main();
 
+    Camera();
+    ~Camera() override;
+
     // Width over height of the screen.
     float aspect() const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;

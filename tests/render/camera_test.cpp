@@ -80,6 +80,17 @@ TEST_F(CameraTest, MainIsTheMarkedOrFirstEnabledCamera) {
     EXPECT_EQ(Camera::main(), second);
     second->SetEnabled(false);
     EXPECT_EQ(Camera::main(), first);
+
+    // Hierarchy order, not the order they were made: a later camera under an earlier root comes first,
+    // and of two marked cameras the earlier in the hierarchy wins.
+    Camera* early = GameObject::Create("Early", off->transform())->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), early);
+    second->SetEnabled(true);
+    early->mainCamera = true;
+    EXPECT_EQ(Camera::main(), early);
+    Destroy(early->gameObject());
+    Engine::Instance().Frame(1.0f / 60);
+    EXPECT_EQ(Camera::main(), second);
 }
 
 TEST(ScreenTest, SizeDefaultsToPortraitAndStaysPositive) {
