@@ -18,7 +18,7 @@
 //   ZarnikaPNGs/Dressup/EyeLens/Lens_1..10, Lens_Default
 //   ZarnikaPNGs/Dressup/EyeShadow/EyeShadow_1..10
 //   ZarnikaPNGs/Dressup/Lips/LipStick_1..10, LipStick_Default
-//   UpdatedAssets/MakeUpData/{Blush,EyeShadow,Mascara,Liner,LipStick}_1..6   brush pictures, all
+//   UpdatedAssets/MakeUpData/{Blush,EyeShadow,Mascara,Liner,LipStick}_1..10   brush pictures, all
 //       760 x 1000 at 100 px/unit centred on the rig origin (a painter quad at the origin matches
 //       the face); CicleIcon, CicleIcon_Selected (swatch rings), BrushTip (soft pen texture)
 //   BG/DefaultBG and BG/<venue>: Mandap, PalaceCourtyard, MarigoldGarden, Beach, NightLights,
@@ -54,7 +54,7 @@ using rig::LayerId;
 const std::string kRoot = "ZarnikaPNGs/Dressup/";
 constexpr int kItems = 19;    // prefix + 1 .. 19
 constexpr int kMakeup = 10;   // makeup items 1 .. 10
-constexpr int kPictures = 6;  // brush pictures per kind
+constexpr int kPictures = 10;  // brush pictures per kind
 constexpr int kThumb = 192;
 
 // ---- the UI kit: every UI sprite, its size in pixels and its use (centre pivot, 100 px/unit) ----
