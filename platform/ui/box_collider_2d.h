@@ -1,8 +1,8 @@
 #pragma once
 // BoxCollider2D: a box of `size` around `offset` in the node's own space. A size of (0, 0) takes the
 // box of the sprite of the node's SpriteRenderer (mirroring included), shifted by `offset`.
-#include "ui/collider_2d.h"
 #include "core/rect.h"
+#include "ui/collider_2d.h"
 
 class BoxCollider2D : public Collider2D {
   public:

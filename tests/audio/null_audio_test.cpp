@@ -4,9 +4,9 @@
 
 #include <fstream>
 
+#include "../storage/temp_dir.h"
 #include "audio/audio_engine.h"
 #include "core/log.h"
-#include "../storage/temp_dir.h"
 #include "pack_files.h"
 
 namespace {

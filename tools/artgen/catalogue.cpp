@@ -52,8 +52,8 @@ namespace {
 
 using rig::LayerId;
 const std::string kRoot = "ZarnikaPNGs/Dressup/";
-constexpr int kItems = 19;    // prefix + 1 .. 19
-constexpr int kMakeup = 10;   // makeup items 1 .. 10
+constexpr int kItems = 19;     // prefix + 1 .. 19
+constexpr int kMakeup = 10;    // makeup items 1 .. 10
 constexpr int kPictures = 10;  // brush pictures per kind
 constexpr int kThumb = 192;
 
