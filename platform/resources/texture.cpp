@@ -1,5 +1,7 @@
 #include "resources/texture.h"
 
+#include <system_error>
+
 #include "core/log.h"
 
 namespace {
@@ -57,7 +59,11 @@ void Texture::Adopt(std::vector<uint8_t> rgba) {
 
 void Texture::Prefetch() {
     if (decoded_ || pending_.valid() || file_.empty()) return;
-    pending_ = std::async(std::launch::async, DecodePngFile, file_);
+    try {
+        pending_ = std::async(std::launch::async, DecodePngFile, file_);
+    } catch (const std::system_error&) {
+        // No thread to be had: pixels() decodes in place when they are needed.
+    }
 }
 
 void Texture::Decode() {
