@@ -97,7 +97,7 @@ void TextureCache::FullSizePixels(Texture& texture) {
     if (!texture.decoded() && !texture.decoding() && !texture.file().empty()) {
         // Straight from the file: the engine texture need not keep a decoded copy for drawing.
         const DecodedPicture picture = DecodePngFile(texture.file());
-        if (picture.error.empty() && picture.width == w && picture.height == h) {
+        if (picture.Fits(w, h)) {
             SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), w * 4,
                               SDL_PIXELFORMAT_ARGB8888, full_.data(), w * 4);
             return;

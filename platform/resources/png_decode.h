@@ -10,6 +10,11 @@ struct DecodedPicture {
     int width = 0;
     int height = 0;
     std::string error;  // why it could not be decoded
+
+    // Decoded, and of the size its header promised when the file was found.
+    bool Fits(int expectedWidth, int expectedHeight) const {
+        return error.empty() && width == expectedWidth && height == expectedHeight;
+    }
 };
 
 DecodedPicture DecodePngFile(const std::string& file);

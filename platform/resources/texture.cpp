@@ -71,17 +71,16 @@ void Texture::Decode() {
 }
 
 void Texture::AdoptDecoded(DecodedPicture picture) {
-    const bool sized = picture.width == width_ && picture.height == height_;
     if (!picture.error.empty())
         Debug::LogError("cannot decode image \"" + file_ + "\": " + picture.error +
                         "; it is drawn as transparent");
-    else if (!sized)
+    else if (!picture.Fits(width_, height_))
         Debug::LogError("image \"" + file_ + "\" changed size since it was loaded (" +
                         std::to_string(width_) + "x" + std::to_string(height_) + ", now " +
                         std::to_string(picture.width) + "x" + std::to_string(picture.height) +
                         "); it is drawn as transparent");
-    const bool usable = picture.error.empty() && sized;
-    pixels_ = usable ? std::move(picture.rgba) : std::vector<uint8_t>(ByteCount(width_, height_), 0);
+    pixels_ = picture.Fits(width_, height_) ? std::move(picture.rgba)
+                                            : std::vector<uint8_t>(ByteCount(width_, height_), 0);
     decoded_ = true;
     ++revision_;
 }

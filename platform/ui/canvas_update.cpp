@@ -28,13 +28,15 @@ void CanvasUpdate::Run() {
 void CanvasUpdate::RunTree(Canvas* canvas) {
     canvas->Place();
     CanvasTree& tree = canvas->tree;
-    if (!tree.current()) {
-        // The tree changed: inactive parts are brought in step too, and the active part is flattened again.
+    if (tree.current()) {
+        tree.Sync();
+    } else {
+        // The tree changed: the whole of it is brought in step, inactive parts too, and the active part
+        // is flattened again.
         RectTransform* root = canvas->rectTransform();
         root->SyncSubtree(true);
         tree.Rebuild(root);
     }
-    tree.Sync();
     if (tree.LayOut(false)) tree.Sync();
     for (ScrollRect* s : tree.scrollRects())
         if (s->enabled()) s->ClampLaidOutContent();

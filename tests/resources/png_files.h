@@ -1,6 +1,7 @@
 #pragma once
-// Small PNG files for the loader tests, written through SDL_image.
+// Small PNG files for the loader tests, written through SDL_image (zlib gives a spliced chunk its CRC).
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -40,12 +41,8 @@ inline bool WriteRgbPng(const std::string& file, int width, int height, bool tra
     }
     // Length 6, "tRNS", the 16-bit grey of each channel, then the chunk's CRC over type and data.
     std::string chunk("\0\0\0\x06tRNS\0\x80\0\x80\0\x80", 14);
-    uint32_t crc = 0xffffffffu;
-    for (size_t i = 4; i < chunk.size(); ++i) {
-        crc ^= static_cast<uint8_t>(chunk[i]);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    crc ^= 0xffffffffu;
+    const auto crc = static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4), static_cast<uInt>(chunk.size() - 4)));
     for (int shift : {24, 16, 8, 0}) chunk.push_back(static_cast<char>((crc >> shift) & 0xff));
     constexpr size_t kAfterHeader = 8 + 4 + 4 + 13 + 4;
     bytes.insert(kAfterHeader, chunk);
