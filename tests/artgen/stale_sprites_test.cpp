@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "pack.h"
 
 namespace artgen {
@@ -14,8 +16,9 @@ namespace fs = std::filesystem;
 class StaleSprites : public testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("artgen_stale_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // One folder per process and test: CTest runs the cases of this suite side by side.
+        root_ = fs::temp_directory_path() / ("artgen_stale_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "pack" / "Old");
         fs::create_directories(root_ / "pack" / "Kept");
