@@ -30,6 +30,8 @@
 //   Panels/, vs/png/, MainMenu/, UpdatedAssets/MakeUpData/Cicle*, UI/...   the UI kit: see kUiKit
 //       below, one row per sprite (path, size in pixels, what it is for)
 //   UI/Categories/<button name>   icon of each of the 25 category buttons (LehengaBtn .. BGBtn)
+//   LeftRight/{Mehndi,Bangles}/<item>   both hands' mehndi or bangles in one rig sprite (the mini
+//       game's doll wears each as one layer)
 //   Avatars/Avatar_1..11 (256 x 256 round portraits), Profile/FramePic/Avatar_1..11 (the same
 //       portraits in the gold profile frame, 300 x 300)
 //
@@ -44,6 +46,7 @@
 #include "draw_face.h"
 #include "draw_hands.h"
 #include "draw_jewellery.h"
+#include "draw_rewards.h"
 #include "draw_ui.h"
 
 namespace artgen {
@@ -158,6 +161,9 @@ const UiSprite kUiKit[] = {
     {"UI/Wheel/Wheel", 900, 900, "fortune wheel: prize 450 - 50k at 90 + 45k degrees", [](cairo_t* cr, double w, double) { Wheel(cr, w); }},
     {"UI/Wheel/Pointer", 140, 190, "wheel pointer (top, pointing down)", [](cairo_t* cr, double w, double h) { WheelPointer(cr, w, h); }},
     {"UI/Wheel/Centre", 240, 240, "wheel hub", [](cairo_t* cr, double w, double) { WheelCentre(cr, w); }},
+    {"UI/Rewards/Option", 240, 240, "option medallion of the mini game", [](cairo_t* cr, double w, double) { OptionMedallion(cr, w); }},
+    {"UI/Rewards/Gift", 220, 220, "gift of the watch-ad object", [](cairo_t* cr, double w, double) { Gift(cr, w); }},
+    {"UI/Rewards/GemOffer", 420, 300, "emblem of the 500-gem offer", [](cairo_t* cr, double w, double h) { GemOffer(cr, w, h); }},
     {"UI/Logo/Title", 1000, 560, "title logo \"Bridal Duel\"", [](cairo_t* cr, double w, double h) { TitleLogo(cr, w, h); }},
     {"UI/Cards/Single", 600, 800, "mode card, single player", [](cairo_t* cr, double w, double h) { ModeCard(cr, Card::Single, w, h); }},
     {"UI/Cards/Versus", 600, 800, "mode card, versus", [](cairo_t* cr, double w, double h) { ModeCard(cr, Card::Versus, w, h); }},
@@ -477,6 +483,12 @@ void AddItems(std::vector<SpriteJob>& jobs) {
                     OnLayer(kRoot + p.folder + item, p.layer,
                             [draw = f.draw, n, side = p.side](cairo_t* cr) { draw(cr, n, side); }));
             }
+            if (f.places.size() == 2)  // the mini game's doll wears both hands as one layer
+                jobs.push_back(BothHands("LeftRight/" + f.thumb_folder + "/" + item, f.places[0].layer,
+                                         f.places[1].layer, [draw = f.draw, n](cairo_t* cr) {
+                                             draw(cr, n, -1);
+                                             draw(cr, n, 1);
+                                         }));
             const int side = f.places.back().side;
             jobs.push_back(Thumb("Thumbs/" + f.thumb_folder + "/" + item, f.thumb_view, f.underlay,
                                  [draw = f.draw, n, side](cairo_t* cr) { draw(cr, n, side); }));
