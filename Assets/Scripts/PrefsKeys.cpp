@@ -28,12 +28,16 @@ void TextKey::Set(const std::string& value) const {
 }
 
 DateTime DateKey::Get() const {
+    if (const auto stored = Read()) return *stored;
+    Debug::LogWarning("The stored \"" + std::string(key) + "\" is not a date (\"" +
+                      PlayerPrefs::GetString(std::string(key)) + "\"); using the current time");
+    return DateTime::Now();
+}
+
+std::optional<DateTime> DateKey::Read() const {
     const std::string name(key);
     if (!PlayerPrefs::HasKey(name)) return DateTime::Now();
-    const std::string text = PlayerPrefs::GetString(name);
-    if (const auto parsed = DateTime::Parse(text)) return *parsed;
-    Debug::LogWarning("The stored \"" + name + "\" is not a date (\"" + text + "\"); using the current time");
-    return DateTime::Now();
+    return DateTime::Parse(PlayerPrefs::GetString(name));
 }
 
 void DateKey::Set(const DateTime& value) const {
@@ -58,5 +62,15 @@ bool ItemUnlockedByAd(std::string_view item) {
 
 void SetItemUnlockedByAd(std::string_view item) {
     PlayerPrefs::SetInt(std::string(item), 1);
+}
+
+bool IsReserved(std::string_view name) {
+    const std::string_view keys[] = {GemsTotal.key,  PlayerName.key,  Once.key,        Volume.key,
+                                     Music.key,      Sound.key,       SpinOneTime.key, SpinFlag.key,
+                                     SavedDate.key,  ButtonCheck.key, DailySpin.key,   ad_variable.key,
+                                     REMOVE_ADS.key, cn.key,          adss.key,        KEY2.key};
+    for (std::string_view key : keys)
+        if (name == key) return true;
+    return name.ends_with("_purchased");
 }
 }  // namespace PrefsKeys

@@ -6,6 +6,7 @@
 //   if (PrefsKeys::ItemPurchased(item->name())) ...
 //
 // Values are written at once; only "REMOVE_ADS" is flushed right after its write.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,11 +31,13 @@ struct TextKey {
 };
 
 // A moment, stored as the platform's default date-and-time text. Absent reads as the current time; a
-// text that does not parse as a date is logged and read as the current time too.
+// text that does not parse as a date is logged and read as the current time too (Get), or reported
+// as nothing (Read).
 struct DateKey {
     std::string_view key;
 
     DateTime Get() const;
+    std::optional<DateTime> Read() const;
     void Set(const DateTime& value) const;
 };
 
@@ -69,5 +72,8 @@ bool ItemPurchased(std::string_view item);
 void SetItemPurchased(std::string_view item);
 bool ItemUnlockedByAd(std::string_view item);
 void SetItemUnlockedByAd(std::string_view item);
+// True for a key of the table above or an "<item>_purchased" key: a name the ad unlock of an item
+// must not write, as it means something else to the game.
+bool IsReserved(std::string_view name);
 
 }  // namespace PrefsKeys
