@@ -265,6 +265,13 @@ void TestAds::DestroyAdView(int id) {
     std::erase_if(M().views, [id](const AdView& v) { return v.id == id; });
 }
 
+bool TestAds::ClickAdView(int id) {
+    const AdView* view = FindAdView(id);
+    if (!view || !view->loaded || !view->shown) return false;
+    PostIf(view->onClicked);
+    return true;
+}
+
 std::vector<AdView> TestAds::AdViews() {
     return M().views;
 }

@@ -109,7 +109,8 @@ struct AdView {
     AdViewSize size = AdViewSize::Banner;
     bool loaded = false;  // only a loaded view that is shown appears on screen
     bool shown = false;
-    unsigned backgroundRgba = 0;  // 0: the test ad's own colours
+    unsigned backgroundRgba = 0;      // 0: the test ad's own colours
+    std::function<void()> onClicked;  // posted when the player clicks the view
 };
 
 class TestAds {
@@ -149,6 +150,8 @@ class TestAds {
     static int CreateAdView(AdView view);  // returns the view's id (never 0)
     static AdView* FindAdView(int id);
     static void DestroyAdView(int id);
+    // The player clicked a view (its onClicked is posted). False when no such view is on screen.
+    static bool ClickAdView(int id);
     static std::vector<AdView> AdViews();
 
     // The record of SDK calls since the last TakeCalls.
