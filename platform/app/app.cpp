@@ -21,6 +21,7 @@
 #include "render/screen.h"
 #include "render/screenshot.h"
 #include "resources/resources.h"
+#include "services/ad_server_setting.h"
 #include "services/application.h"
 #include "storage/player_prefs.h"
 
@@ -38,6 +39,7 @@ bool StartServices(const AppOptions& o) {
     const AppPaths paths = FindAppPaths(o.assetsDir);
     Random::InitState(o.seed);
     Application::SetHeadless(o.headless);
+    SetAdServerHost(o.adServer ? *o.adServer : o.headless ? std::nullopt : std::optional<std::string>(""));
     const std::string dataDir = o.dataDir ? *o.dataDir : PlayerPrefs::DefaultDataDir();
     if (!PlayerPrefs::Open(dataDir)) Debug::LogWarning("the game's progress will not be saved in this run");
     Resources::SetRoots({paths.assets + "/Resources", paths.generatedArt});
