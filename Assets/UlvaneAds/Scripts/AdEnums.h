@@ -107,23 +107,23 @@ struct EnumNames<AdPosition> {
                                                                    {AdPosition::BottomLeft, "BottomLeft"},
                                                                    {AdPosition::BottomRight, "BottomRight"}};
 };
-template <>
-struct EnumNames<InterstitialAdNetwork> {
-    static constexpr const char* kind =
-        "interstitial network (None, Admob, Velmo, Chartboost, Applovin, Facebook)";
-    static constexpr std::pair<InterstitialAdNetwork, const char*> items[] = {
-        {InterstitialAdNetwork::None, "None"},         {InterstitialAdNetwork::Admob, "Admob"},
-        {InterstitialAdNetwork::Velmo, "Velmo"},       {InterstitialAdNetwork::Chartboost, "Chartboost"},
-        {InterstitialAdNetwork::Applovin, "Applovin"}, {InterstitialAdNetwork::Facebook, "Facebook"}};
+// Interstitial and rewarded networks share their names.
+template <class E>
+struct FullScreenNetworkNames {
+    static constexpr std::pair<E, const char*> items[] = {
+        {E::None, "None"},         {E::Admob, "Admob"},
+        {E::Velmo, "Velmo"},       {E::Chartboost, "Chartboost"},
+        {E::Applovin, "Applovin"}, {E::Facebook, "Facebook"}};
 };
 template <>
-struct EnumNames<RewardedVideoAdNetwork> {
+struct EnumNames<InterstitialAdNetwork> : FullScreenNetworkNames<InterstitialAdNetwork> {
+    static constexpr const char* kind =
+        "interstitial network (None, Admob, Velmo, Chartboost, Applovin, Facebook)";
+};
+template <>
+struct EnumNames<RewardedVideoAdNetwork> : FullScreenNetworkNames<RewardedVideoAdNetwork> {
     static constexpr const char* kind =
         "rewarded network (None, Admob, Velmo, Chartboost, Applovin, Facebook)";
-    static constexpr std::pair<RewardedVideoAdNetwork, const char*> items[] = {
-        {RewardedVideoAdNetwork::None, "None"},         {RewardedVideoAdNetwork::Admob, "Admob"},
-        {RewardedVideoAdNetwork::Velmo, "Velmo"},       {RewardedVideoAdNetwork::Chartboost, "Chartboost"},
-        {RewardedVideoAdNetwork::Applovin, "Applovin"}, {RewardedVideoAdNetwork::Facebook, "Facebook"}};
 };
 template <>
 struct EnumNames<AppOpenAdNetwork> {

@@ -1,6 +1,7 @@
 #include "UlvaneAds/Scripts/UlvaneAds.h"
 
 #include <exception>
+#include <utility>
 
 #include "Scripts/PrefsKeys.h"
 #include "core/log.h"
@@ -200,7 +201,7 @@ void UlvaneAds::ShowInterstitialOf(AdNetworkBase& adapter, int sceneIndex, bool 
     Debug::Log(kSuccess + (failover ? "Showing failover interstitial ad " : "Showing interstitial ad ") +
                Blue(adapter.TypeName()) + " at scene index " + std::to_string(sceneIndex));
     if (Guarded(adapter, "showing interstitial ad network", [&] { adapter.ShowInterstitial(); }))
-        OnInterstitialAdShown.Invoke();
+        OnInterstitialAdShown.Raise();
 }
 
 void UlvaneAds::ShowInterstitial(int sceneIndex) {
@@ -292,12 +293,12 @@ void UlvaneAds::ShowRewardedVideo(int sceneIndex, std::function<void()> onReward
             if (!adapter->IsRewardedVideoLoaded()) return;
             adapter->ShowRewardedVideo([onRewarded] {
                 if (onRewarded) onRewarded();
-                OnRewardedVideoComplete.Invoke();
+                OnRewardedVideoComplete.Raise();
             });
             shown = true;
         });
         if (shown) {
-            OnRewardedAdShown.Invoke();
+            OnRewardedAdShown.Raise();
             return;
         }
     }
