@@ -21,6 +21,7 @@
 #include "render/screen.h"
 #include "render/screenshot.h"
 #include "resources/resources.h"
+#include "sdk/test_ads.h"
 #include "services/ad_server_setting.h"
 #include "services/application.h"
 #include "storage/player_prefs.h"
@@ -45,6 +46,7 @@ bool StartServices(const AppOptions& o) {
     Resources::SetRoots({paths.assets + "/Resources", paths.generatedArt});
     AudioEngine::Init(o.headless ? AudioEngine::Mode::Null : AudioEngine::Mode::Mixer,
                       {paths.assets + "/Resources", paths.generatedSound});
+    TestAds::SetFullScreenListener([](bool showing) { AudioEngine::SetPaused(showing); });
     // Scenario coordinates and screenshots use the default window size.
     Screen::SetSize(540, 960);
     std::string error;
