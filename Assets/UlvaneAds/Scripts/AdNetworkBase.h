@@ -3,6 +3,7 @@
 // network, hands it ids and settings, initialises it and then calls the operations below; an adapter
 // may throw, and the facade catches and logs per adapter.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "UlvaneAds/Scripts/AdEnums.h"
@@ -15,6 +16,8 @@ class AdNetworkBase {
     int maxRecheckCount = 3;
     float recheckInterval = 1.0f;
     std::function<void()> OnRewarded;
+    // Runs a call after a delay in seconds (the facade's routines); unset, failed loads are not retried.
+    std::function<void(float seconds, std::function<void()> call)> schedule;
 
     // The adapter's class name, as the facade's log lines print it.
     virtual std::string TypeName() const = 0;
@@ -39,4 +42,19 @@ class AdNetworkBase {
 
     // Logs "Recording ad impression for " and the adapter's type name.
     void RecordImpression();
+
+  protected:
+    // Wraps an SDK callback so that it does nothing once this adapter is gone.
+    template <class F>
+    auto WhileAlive(F call) {
+        return [life = std::weak_ptr<bool>(life_), call = std::move(call)](auto&&... args) {
+            if (!life.expired()) call(args...);
+        };
+    }
+    // After a failed load: counts it and, with recheckAfterLoadFailed, loads again after recheckInterval
+    // until maxRecheckCount failures in a row. A successful load sets the count back to 0.
+    void RecheckAfterFailure(int& failures, std::function<void()> load);
+
+  private:
+    std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
 };

@@ -201,7 +201,7 @@ void UlvaneAds::ShowInterstitialOf(AdNetworkBase& adapter, int sceneIndex, bool 
     Debug::Log(kSuccess + (failover ? "Showing failover interstitial ad " : "Showing interstitial ad ") +
                Blue(adapter.TypeName()) + " at scene index " + std::to_string(sceneIndex));
     if (Guarded(adapter, "showing interstitial ad network", [&] { adapter.ShowInterstitial(); }))
-        OnInterstitialAdShown.Raise();
+        OnInterstitialAdShown.Invoke();
 }
 
 void UlvaneAds::ShowInterstitial(int sceneIndex) {
@@ -293,12 +293,12 @@ void UlvaneAds::ShowRewardedVideo(int sceneIndex, std::function<void()> onReward
             if (!adapter->IsRewardedVideoLoaded()) return;
             adapter->ShowRewardedVideo([onRewarded] {
                 if (onRewarded) onRewarded();
-                OnRewardedVideoComplete.Raise();
+                OnRewardedVideoComplete.Invoke();
             });
             shown = true;
         });
         if (shown) {
-            OnRewardedAdShown.Raise();
+            OnRewardedAdShown.Invoke();
             return;
         }
     }

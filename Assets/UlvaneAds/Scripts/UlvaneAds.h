@@ -19,8 +19,8 @@
 #include "UlvaneAds/Scripts/Placement.h"
 #include "UlvaneAds/Scripts/Settings.h"
 #include "UlvaneAds/Scripts/Utilities/PersistentSingleton.h"
+#include "UlvaneAds/Scripts/Utilities/Signal.h"
 #include "core/routine.h"
-#include "sdk/sdk_event.h"
 
 class UlvaneAds : public PersistentSingleton<UlvaneAds> {
   public:
@@ -38,9 +38,9 @@ class UlvaneAds : public PersistentSingleton<UlvaneAds> {
     Settings settings;
     AdIds adIds;
 
-    static inline SdkEvent<> OnInterstitialAdShown;
-    static inline SdkEvent<> OnRewardedAdShown;
-    static inline SdkEvent<> OnRewardedVideoComplete;
+    static inline Signal OnInterstitialAdShown;
+    static inline Signal OnRewardedAdShown;
+    static inline Signal OnRewardedVideoComplete;
 
     std::vector<std::unique_ptr<AdNetworkBase>> adNetworks;
     bool canShowAppOpenAd = false;
@@ -93,6 +93,6 @@ class UlvaneAds : public PersistentSingleton<UlvaneAds> {
     const Placement* PlacementAt(int sceneIndex, const char* what) const;
     void ShowInterstitialOf(AdNetworkBase& adapter, int sceneIndex, bool failover);
 
-    SdkEvent<>::Token interstitialShownToken_ = 0;
-    SdkEvent<>::Token rewardedShownToken_ = 0;
+    Signal::Token interstitialShownToken_ = 0;
+    Signal::Token rewardedShownToken_ = 0;
 };
