@@ -167,6 +167,7 @@ void CreateView(AdFormat format, const std::string& unit, AdViewPosition positio
     view.unit = unit;
     view.position = position;
     view.size = format == AdFormat::Banner ? AdViewSize::Banner : AdViewSize::MediumRectangle;
+    view.shown = true;  // a created view appears once it has loaded
     view.onClicked = [format, unit] {
         ViewEventsOf(format).OnAdClickedEvent.Raise(unit, Info(format, unit));
     };

@@ -105,7 +105,7 @@ class AdMediationSdk {
     static bool IsAppOpenAdReady(const std::string& adUnitId);
     static void ShowAppOpenAd(const std::string& adUnitId, const std::string& placement = "");
 
-    // Creating a view loads it; it stays hidden until shown.
+    // Creating a view loads it and shows it once loaded; Hide and Show toggle it afterwards.
     static void CreateBanner(const std::string& adUnitId, AdViewPosition position);
     static void SetBannerBackgroundColor(const std::string& adUnitId, unsigned rgba);
     static void ShowBanner(const std::string& adUnitId);
