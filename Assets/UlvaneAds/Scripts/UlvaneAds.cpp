@@ -1,6 +1,7 @@
 #include "UlvaneAds/Scripts/UlvaneAds.h"
 
-#include <exception>
+#include "UlvaneAds/Scripts/FacadeLog.h"
+
 #include <utility>
 
 #include "Scripts/PrefsKeys.h"
@@ -29,38 +30,11 @@ BD_REGISTER_COMPONENT(UlvaneAds) {
     r.Method("LoadInterstitial", &UlvaneAds::LoadInterstitial);
     r.Method("ShowAppOpenAd", &UlvaneAds::ShowAppOpenAd);
     r.Method("SkipNextAppOpenAdShowCall", &UlvaneAds::SkipNextAppOpenAdShowCall);
+    r.Method("SyncApp", &UlvaneAds::SyncApp);
     r.Method("ShowBanner", static_cast<void (UlvaneAds::*)(int)>(&UlvaneAds::ShowBanner));
     r.Method("HideBanner", static_cast<void (UlvaneAds::*)(int)>(&UlvaneAds::HideBanner));
     r.Method("ShowInterstitial", &UlvaneAds::ShowInterstitial);
 }
-
-namespace {
-
-const std::string kError = "<color=red><b>ERROR:</b></color> ";
-const std::string kWarning = "<color=yellow><b>WARNING:</b></color> ";
-const std::string kSuccess = "<color=green><b>SUCCESS:</b></color> ";
-
-std::string Blue(const std::string& name) {
-    return "<color=blue>" + name + "</color>";
-}
-
-// Runs one adapter call; an exception is logged as "Exception Occured during <what> <Type>. Exeption: ...".
-template <class F>
-bool Guarded(AdNetworkBase& adapter, const std::string& what, F&& call) {
-    try {
-        call();
-        return true;
-    } catch (const std::exception& e) {
-        Debug::Log(kError + "Exception Occured during " + what + " " + Blue(adapter.TypeName()) +
-                   ". Exeption: " + e.what());
-    } catch (...) {
-        Debug::Log(kError + "Exception Occured during " + what + " " + Blue(adapter.TypeName()) +
-                   ". Exeption: unknown exception");
-    }
-    return false;
-}
-
-}  // namespace
 
 UlvaneAds::~UlvaneAds() = default;
 
@@ -80,29 +54,6 @@ void UlvaneAds::OnEnable() {
 void UlvaneAds::OnDisable() {
     OnInterstitialAdShown.Remove(std::exchange(interstitialShownToken_, 0));
     OnRewardedAdShown.Remove(std::exchange(rewardedShownToken_, 0));
-}
-
-void UlvaneAds::Start() {
-    if (!IsSingletonInstance()) return;
-    if (Application::internetReachability() == NetworkReachability::NotReachable) {
-        stopShowingAds = true;
-        return;
-    }
-    if (stopShowingAds) return;
-    StartCoroutine(InitializeAdNetworks());
-    if (settings.showAppOpenAdAfterEveryInterstitial)
-        OnInterstitialAdShown.Remove(std::exchange(interstitialShownToken_, 0));
-    if (PrefsKeys::REMOVE_ADS.Get() == 1) stopShowingAds = true;
-}
-
-Routine UlvaneAds::InitializeAdNetworks() {
-    Debug::Log("Initialization Start... ");
-    for (size_t i = 0; i < adNetworks.size(); ++i) {
-        AdNetworkBase& adapter = *adNetworks[i];
-        Debug::Log("Initializing Network: " + adapter.TypeName());
-        Guarded(adapter, "initializing ad", [&] { adapter.Init(); });
-        co_await WaitForSeconds(0.5f);
-    }
 }
 
 AdNetworkBase* UlvaneAds::FindAdapter(std::string_view networkName) const {
@@ -129,11 +80,11 @@ void UlvaneAds::ShowBanner(int sceneIndex) {
     const std::string network = EnumName(placement->bannerAd);
     AdNetworkBase* adapter = FindAdapter(network);
     if (!adapter) {
-        Debug::Log(kError + "Couldn't find banner ad network " + Blue(network) + " at scene index " +
+        Debug::Log(kLogError + "Couldn't find banner ad network " + Blue(network) + " at scene index " +
                    std::to_string(sceneIndex));
         return;
     }
-    Debug::Log(kSuccess + "Showing banner ad " + Blue(adapter->TypeName()) + " at scene index " +
+    Debug::Log(kLogSuccess + "Showing banner ad " + Blue(adapter->TypeName()) + " at scene index " +
                std::to_string(sceneIndex));
     Guarded(*adapter, "showing banner ad network", [&] {
         adapter->ShowBanner(sceneIndex, placement->bannerAdSize, placement->bannerAdPosition,
@@ -198,7 +149,7 @@ bool UlvaneAds::IsInterstitialLoaded(PlacementName sceneName) {
 }
 
 void UlvaneAds::ShowInterstitialOf(AdNetworkBase& adapter, int sceneIndex, bool failover) {
-    Debug::Log(kSuccess + (failover ? "Showing failover interstitial ad " : "Showing interstitial ad ") +
+    Debug::Log(kLogSuccess + (failover ? "Showing failover interstitial ad " : "Showing interstitial ad ") +
                Blue(adapter.TypeName()) + " at scene index " + std::to_string(sceneIndex));
     if (Guarded(adapter, "showing interstitial ad network", [&] { adapter.ShowInterstitial(); }))
         OnInterstitialAdShown.Invoke();
@@ -216,15 +167,15 @@ void UlvaneAds::ShowInterstitial(int sceneIndex) {
         const std::string name = EnumName(network);
         AdNetworkBase* adapter = FindAdapter(name);
         if (!adapter) {
-            Debug::Log(kError + "Couldn't find interstitial ad network " + Blue(name) + " at scene index " +
-                       index);
+            Debug::Log(kLogError + "Couldn't find interstitial ad network " + Blue(name) +
+                       " at scene index " + index);
             return false;
         }
         bool loaded = false;
         Guarded(*adapter, "showing interstitial ad network",
                 [&] { loaded = adapter->IsInterstitialLoaded(); });
         if (!loaded) {
-            Debug::Log(kWarning + "Couldn't load interstitial ad network " + Blue(adapter->TypeName()) +
+            Debug::Log(kLogWarning + "Couldn't load interstitial ad network " + Blue(adapter->TypeName()) +
                        " at scene index " + index + ". Trying for another network");
             return false;
         }

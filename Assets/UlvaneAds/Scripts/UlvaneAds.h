@@ -84,12 +84,24 @@ class UlvaneAds : public PersistentSingleton<UlvaneAds> {
     // "REMOVE_ADS" = 1 at once. Bound to the main menu's remove-ads button.
     void HideAllAds();
     void SkipNextAppOpenAdShowCall();
+    // Uploads the current configuration to the ad server (enumerations by name); logs the reply.
+    void SyncApp();
 
     // The adapter created for the network of that name ("Admob", "Velmo"), or null.
     AdNetworkBase* FindAdapter(std::string_view networkName) const;
 
+    // The ad server's base URL for this run (the command line's, else serverHost), or empty when there
+    // is none; `why` then tells why (logged by the callers).
+    std::string ServerBaseUrl(std::string& why) const;
+
   private:
+    // Start-up steps.
+    std::string FetchConfiguration();
+    void CreateAdNetworks();
+    void AssignIds();
+    void ApplySettings();
     Routine InitializeAdNetworks();
+    Routine After(float seconds, std::function<void()> call);
     const Placement* PlacementAt(int sceneIndex, const char* what) const;
     void ShowInterstitialOf(AdNetworkBase& adapter, int sceneIndex, bool failover);
 
