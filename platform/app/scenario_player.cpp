@@ -7,6 +7,7 @@
 #include "app/json_line.h"
 #include "app/node_line.h"
 #include "app/node_path.h"
+#include "app/scenario_ads.h"
 #include "app/scenario_input.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
@@ -224,10 +225,5 @@ void ScenarioPlayer::AddCommands() {
                    {"hash", PaintCanvas::Hash(*target)}});
     };
 
-    for (const char* later : {"ads"}) {
-        if (commands_.count(later)) continue;
-        commands_[later] = [later](const std::string&) {
-            ScenarioFail(std::string("\"") + later + "\" is not available in this build");
-        };
-    }
+    AddAdCommands(commands_, [this](const Json& j) { Print(j); });
 }
