@@ -4,7 +4,7 @@
 
 #include "MiniGameScene.h"
 #include "Script/FirebaseAnalytics.h"
-#include "Scripts/AdRequests.h"
+#include "Scripts/MaxMediationManager.h"
 #include "Scripts/PrefsKeys.h"
 #include "core/log.h"
 #include "core/random.h"
@@ -111,7 +111,7 @@ void LeftRightMiniGame::Choose(GameObject* option, int& turn, const std::vector<
     Transform* button = option->transform()->parent();
     if (badge && badge->transform()->localScale().x > 0 && button &&
         button->gameObject()->name() == "rightBtn") {
-        AdRequests::ShowRewarded(this, [this] { rev(); });
+        MaxMediationManager::Instance()->ShowRewardedAd(this, &LeftRightMiniGame::rev);
         return;
     }
     if (dress)
@@ -193,7 +193,7 @@ void LeftRightMiniGame::NoThanks() {
 
 void LeftRightMiniGame::Claim2X() {
     if (done_) return;
-    AdRequests::ShowRewarded(this, [this] { CompleteMethod(); });
+    MaxMediationManager::Instance()->ShowRewardedAd(this, &LeftRightMiniGame::CompleteMethod);
 }
 
 void LeftRightMiniGame::CompleteMethod() {
@@ -228,7 +228,7 @@ Routine LeftRightMiniGame::CoverAndFill() {
 
 Routine LeftRightMiniGame::ADLoading() {
     co_await CoverAndFill();
-    AdRequests::ShowInterstitial();
+    MaxMediationManager::Instance()->ShowInterstitial();
     co_await WaitForSeconds(0.2f);
     FadeOverlay("loading", 0, 0.2f);
     co_await WaitForSeconds(0.2f);
@@ -250,14 +250,14 @@ Routine LeftRightMiniGame::ADLoadingScene() {
     co_await WaitForSeconds(3.0f);
     FadeOverlay("loading", 0, 0.52f);
     co_await WaitForSeconds(0.2f);
-    AdRequests::ShowInterstitial();
+    MaxMediationManager::Instance()->ShowInterstitial();
     SceneManager::LoadScene("SelectionScene");
 }
 
 Routine LeftRightMiniGame::backwait() {
     co_await CoverAndFill();
     co_await WaitForSeconds(3.0f);
-    AdRequests::ShowInterstitial();
+    MaxMediationManager::Instance()->ShowInterstitial();
     FadeOverlay("loading", 0, 0.52f);
     co_await WaitForSeconds(0.2f);
     SceneManager::LoadScene("SelectionScene");

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Scripts/AdRequests.h"
 #include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/MaxMediationManager.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
 #include "core/log.h"
@@ -79,7 +79,7 @@ void FortuneWheelManager::TurnWheel() {
     sound->Play(sound->spinSound);
     GameObject* badge = Child(SpinBtn, 0);
     if (badge && badge->activeSelf())
-        AdRequests::ShowRewarded(this, [this] { CompleteMethod(); });
+        MaxMediationManager::Instance()->ShowRewardedAd(this, &FortuneWheelManager::CompleteMethod);
     else
         WheelSpin();
 }
