@@ -1,0 +1,96 @@
+// The mini game's options over many turns: several whole games are played headless, and at every turn
+// the right option must be one of entries 0 to 4 of the turn's list (items 1 to 5) and the left one
+// one of entries 5 to 9 (items 6 to 10). Two seeds, so that the draws vary.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// The thumbnails each turn offers, in turn order: dress stage, then makeup stage.
+const char* const kTurns[] = {
+    "Thumbs/BridalDress/Lehenga_", "Thumbs/Heels/Heel_",      "Thumbs/Hair/Hair_",
+    "Thumbs/Mehndi/Mehndi_",       "Thumbs/Bangles/Bangles_", "Thumbs/EyeShadow/EyeShadow_",
+    "Thumbs/Necklace/Necklace_",   "Thumbs/Bindi/Bindi_",     "Thumbs/Lips/LipStick_"};
+constexpr int kGames = 4;
+
+struct Expectation {
+    std::string path;
+    std::string prefix;
+    int lo, hi;
+};
+
+// Each game takes the left option at every turn; between the stages it waits out the ad break.
+std::string Script(std::vector<Expectation>& expected) {
+    std::ostringstream s;
+    for (int game = 0; game < kGames; ++game) {
+        s << "scene LeftRight\nwait 2\n";
+        for (int turn = 0; turn < 9; ++turn) {
+            s << "get /rightBtn/Option\nget /leftBtn/Option\ntap /leftBtn\n"
+              << (turn == 4 ? "wait 3.2\n" : "wait 1.6\n");
+            expected.push_back({"/rightBtn/Option", kTurns[turn], 1, 5});
+            expected.push_back({"/leftBtn/Option", kTurns[turn], 6, 10});
+        }
+    }
+    return s.str();
+}
+
+std::vector<std::string> Play(const std::string& script, int seed) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("bd_option_ranges_" + std::to_string(getpid()) + "_" + std::to_string(seed));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "options.scenario";
+    std::ofstream(file) << script;
+    const std::string command = std::string("'") + BD_GAME + "' --headless --script '" + file.string() +
+                                "' --data-dir '" + (dir / "data").string() + "' --seed " +
+                                std::to_string(seed) + " 2>/dev/null";
+    std::vector<std::string> lines;
+    if (FILE* out = popen(command.c_str(), "r")) {
+        char buffer[8192];
+        std::string line;
+        while (fgets(buffer, sizeof buffer, out)) {
+            line += buffer;
+            if (line.back() != '\n') continue;
+            line.pop_back();
+            lines.push_back(line);
+            line.clear();
+        }
+        pclose(out);
+    }
+    std::filesystem::remove_all(dir);
+    return lines;
+}
+
+class OptionRanges : public ::testing::TestWithParam<int> {};
+
+TEST_P(OptionRanges, RightComesFromTheFirstHalfOfTheListAndLeftFromTheSecond) {
+    std::vector<Expectation> expected;
+    const std::vector<std::string> lines = Play(Script(expected), GetParam());
+    ASSERT_EQ(lines.size(), expected.size())
+        << "the script printed something besides its reads: " << (lines.empty() ? "" : lines.front());
+    const std::regex numbered("(.*?)([0-9]+)");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto node = nlohmann::json::parse(lines[i]);
+        ASSERT_EQ(node.value("path", ""), expected[i].path) << lines[i];
+        const std::string sprite = node["sprite"].is_string() ? node["sprite"].get<std::string>() : "";
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(sprite, m, numbered)) << "read " << i << ": " << lines[i];
+        EXPECT_EQ(m[1].str(), expected[i].prefix) << "read " << i;
+        const int n = std::stoi(m[2].str());
+        EXPECT_GE(n, expected[i].lo) << sprite;
+        EXPECT_LE(n, expected[i].hi) << sprite;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OptionRanges, ::testing::Values(1, 2));
+
+}  // namespace
