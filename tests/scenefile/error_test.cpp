@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "(Kinds).onClick: method \"Calls.Take\" needs an argument"},
         BadCase{
             "unknown binding key",
-            R"({"components": [{"type": "Calls"}, {"type": "Kinds", "onClick": [{"call": ".:Calls.Ping", "args": 1}]}]})",
-            "(Kinds).onClick: unknown key \"args\" in a binding"},
+            R"({"components": [{"type": "Calls"}, {"type": "Kinds", "onClick": [{"call": ".:Calls.Ping", "argument": 1}]}]})",
+            "(Kinds).onClick: unknown key \"argument\" in a binding"},
         BadCase{"binding to a node without the component",
                 R"({"components": [{"type": "Kinds", "onClick": ["/Half:Calls.Ping"]}]})",
                 "(Kinds).onClick: node \"/Half\" has no component \"Calls\""},
