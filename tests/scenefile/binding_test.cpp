@@ -22,8 +22,8 @@ TEST_F(BindingTest, SeveralArgumentsArriveInOrderWithNodesResolvedAfterTheTree) 
 
     Get<Kinds>("/Button")->onClick.Invoke();
     EXPECT_EQ(Get<Calls>("/Button")->calls,
-              (std::vector<std::string>{"Place Star 1.500000 on /Later/Child", "Place None -2.000000 off null",
-                                        "Take 7", "Take 8"}));
+              (std::vector<std::string>{"Place Star 1.500000 on /Later/Child",
+                                        "Place None -2.000000 off null", "Take 7", "Take 8"}));
 }
 
 TEST_F(BindingTest, ANodeArgumentDestroyedBeforeTheClickArrivesAsNull) {
