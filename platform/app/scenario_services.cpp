@@ -29,6 +29,7 @@ ScriptClock& Clock() {
 }  // namespace
 
 void StartScenarioServices() {
+    Application::CancelQuit();
     Clock().Set(DateTime::Now());
     DateTime::SetClock([] { return Clock().Now(); });
     Application::SetReachabilityOverride(NetworkReachability::ReachableViaLocalAreaNetwork);

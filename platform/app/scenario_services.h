@@ -6,7 +6,8 @@
 // time the script started, and `clock` sets or moves it; reachability starts as "on".
 #include "app/scenario_player.h"
 
-// Installs the script's clock and reachability (undone by RestoreScenarioServices).
+// Installs the script's clock and reachability, with no quit requested (undone by
+// RestoreScenarioServices).
 void StartScenarioServices();
 void RestoreScenarioServices();
 
