@@ -100,6 +100,27 @@ void Flower(cairo_t* cr, Pt c, double r, int petals, Rgb outer, Rgb inner, Rgb h
         Dot(cr, c + Pt{std::cos(i * kPi / 4), std::sin(i * kPi / 4)} * (r * 0.13), r * 0.04, col::kPaleGold);
 }
 
+// A lotus opening upwards from `base`, `size` tall: back petals, front petals, then a pad of leaves.
+void Lotus(cairo_t* cr, Pt base, double size, Rgb petal, Rgb tip) {
+    for (int i = -2; i <= 2; ++i)
+        FillPoly(cr, Petal(base, size * 0.8, size * 0.3, -kPi / 2 + i * 0.42), Mix(petal, col::kWhite, 0.35));
+    for (int i = -3; i <= 3; i += 2) {
+        const Poly p = Petal(base, size * (0.95 - 0.1 * std::abs(i)), size * 0.34, -kPi / 2 + i * 0.28);
+        const Box b = BoundsOf(p);
+        AddPoly(cr, p);
+        SetLinear(cr, {0, b.y1}, {0, b.y0}, {{0, petal}, {1, tip}});
+        cairo_fill(cr);
+        StrokePoly(cr, p, Darken(tip, 0.25), size * 0.012, 0.6);
+    }
+    const Poly front = Petal(base, size, size * 0.34, -kPi / 2);
+    AddPoly(cr, front);
+    SetLinear(cr, {0, base.y}, {0, base.y - size}, {{0, petal}, {1, tip}});
+    cairo_fill(cr);
+    StrokePoly(cr, front, Darken(tip, 0.25), size * 0.012, 0.6);
+    for (int side : {-1, 1})
+        FillPoly(cr, Petal(base, size * 0.55, size * 0.22, kPi / 2 + side * 1.25), col::kEmerald);
+}
+
 void TitleFlower(cairo_t* cr, int k, double s) {
     const Pt c{s / 2, s / 2};
     Glow(cr, c, s * 0.5, col::kPaleGold, 0.45);
@@ -108,7 +129,7 @@ void TitleFlower(cairo_t* cr, int k, double s) {
             DrawDeco(cr, Deco::Marigold, s, s);
             break;
         case 2:
-            DrawMotif(cr, Motif::Lotus, c + Pt{0, s * 0.08}, s * 0.9, col::kRani, col::kBlush);
+            Lotus(cr, c + Pt{0, s * 0.3}, s * 0.62, col::kBlush, col::kRani);
             break;
         case 3:
             Flower(cr, c, s * 0.44, 5, col::kRed, col::kRani, col::kMarigold);
@@ -141,7 +162,7 @@ void StudioBadge(cairo_t* cr, double s) {
               {{0, col::kRani}, {0.7, col::kMagenta}, {1, col::kMaroon}});
     cairo_fill(cr);
     GoldOutline(cr, Circle(c, s * 0.42, 96), 10);
-    DrawMotif(cr, Motif::Lotus, c + Pt{0, -s * 0.05}, s * 0.42, col::kPaleGold, col::kBlush);
+    Lotus(cr, c + Pt{0, s * 0.08}, s * 0.3, col::kIvory, col::kBlush);
     Label(cr, "LOTUS LANE", c.x, c.y + s * 0.17, s * 0.085, col::kPaleGold, kInk, 6);
     Label(cr, "GAMES", c.x, c.y + s * 0.27, s * 0.06, col::kWhite, kInk, 4);
 }
@@ -173,7 +194,7 @@ void FlowerArch(cairo_t* cr, double w, double h) {
                  col::kEmerald);
         ++i;
     }
-    DrawMotif(cr, Motif::Lotus, {w / 2, h * 0.26}, h * 0.42, col::kRani, col::kBlush);
+    Lotus(cr, {w / 2, h * 0.4}, h * 0.36, col::kBlush, col::kRani);
 }
 
 void PlayButton(cairo_t* cr, double w, double h) {
@@ -249,7 +270,7 @@ void ProfileBadge(cairo_t* cr, double w, double h) {
 }
 
 void AvatarMark(cairo_t* cr, double s) {
-    Glow(cr, {s / 2, s / 2}, s / 2, col::kMarigold, 0.55);
+    StrokePoly(cr, Circle({s / 2, s / 2}, s * 0.44, 72), col::kMarigold, 16, 0.45);
     GoldOutline(cr, Circle({s / 2, s / 2}, s * 0.42, 72), 9);
     cairo_save(cr);
     cairo_translate(cr, s * 0.66, s * 0.66);
@@ -263,7 +284,7 @@ void AvatarMark(cairo_t* cr, double s) {
 
 void WindowWithTitle(cairo_t* cr, double w, double h, Rgb fill, Rgb rim, const std::string& title) {
     Panel(cr, w, h, fill, rim, 60, true);
-    Label(cr, title, w / 2, std::min(150.0, h * 0.2) / 2 + 8, 64, col::kPaleGold, kInk, 10);
+    Label(cr, title, w / 2, std::min(150.0, h * 0.2) / 2 + 6, 78, col::kPaleGold, kInk, 12);
 }
 
 void CardGlow(cairo_t* cr, double w, double h) {
@@ -305,8 +326,8 @@ void NewTag(cairo_t* cr, double w, double h) {
     FillPoly(cr, {{0, h * 0.5}, {w * 0.2, 4}, {w - 4, 4}, {w - 4, h - 4}, {w * 0.2, h - 4}}, col::kRed);
     StrokePoly(cr, {{0, h * 0.5}, {w * 0.2, 4}, {w - 4, 4}, {w - 4, h - 4}, {w * 0.2, h - 4}}, col::kPaleGold,
                4);
-    Dot(cr, {w * 0.2, h * 0.5}, h * 0.09, col::kPaleGold);
-    Label(cr, "NEW", w * 0.6, h / 2, h * 0.42, col::kWhite, kInk, 4);
+    Dot(cr, {w * 0.16, h * 0.5}, h * 0.08, col::kPaleGold);
+    Label(cr, "NEW", w * 0.62, h / 2, h * 0.4, col::kWhite, kInk, 4);
 }
 
 // One half of the versus screen: its own colour, rays from the inner edge, a slanted inner edge.
