@@ -77,7 +77,7 @@ void MainMenu::Start() {
     ready_ = SceneCheck("MainMenu")
                  .Need(tittleObj, "tittleObj")
                  .Need(flowerObj, "flowerObj")
-                 .NeedComponent<Image>(socialBtns, "socialBtns", {0, 0}, "Image")
+                 .Need(socialBtns, "socialBtns")
                  .NeedComponent<Image>(profileObj, "profileObj", {0}, "Image")
                  .NeedComponent<Text>(profileObj, "profileObj", {1}, "Text")
                  .NeedComponent<Text>(gemBar, "gemBar", {1}, "Text")
@@ -111,21 +111,24 @@ void MainMenu::OnDestroy() {
 }
 
 void MainMenu::RestoreMusic() {
+    // A row without a music button still restores the music.
     Image* musicSprite = ImageAt(socialBtns, {0, 0});
+    const char* sprite = nullptr;
     switch (PrefsKeys::Volume.Get()) {
         case 1:
             isTrue = false;
             BGSoundScript::instance()->StopMusic();
-            musicSprite->sprite = Resources::LoadSprite("MainMenu/MusicOff");
+            sprite = "MainMenu/MusicOff";
             break;
         case 0:
             isTrue = true;
             BGSoundScript::instance()->LoadingSound();
-            musicSprite->sprite = Resources::LoadSprite("MainMenu/MusicOn");
+            sprite = "MainMenu/MusicOn";
             break;
         default:
             break;
     }
+    if (sprite && musicSprite) musicSprite->sprite = Resources::LoadSprite(sprite);
 }
 
 Routine MainMenu::MainMenuObjects_Movement() {
