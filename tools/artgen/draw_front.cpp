@@ -330,25 +330,29 @@ void NewTag(cairo_t* cr, double w, double h) {
     Label(cr, "NEW", w * 0.62, h / 2, h * 0.4, col::kWhite, kInk, 4);
 }
 
-// One half of the versus screen: its own colour, rays from the inner edge, a slanted inner edge.
+// One half of the versus screen, `w` wide, the two halves side by side making one 2w-wide picture: the
+// player's magenta and the opponent's blue meet along one slanted gold line through the middle, so the
+// halves close without a gap; each half draws the whole picture at its own offset.
 void VersusHalf(cairo_t* cr, double w, double h, bool left) {
-    const Rgb colour = left ? col::kMagenta : col::kRoyalBlue;
-    const double slant = w * 0.18;
-    const Poly shape =
-        left ? Poly{{0, 0}, {w, 0}, {w - slant, h}, {0, h}} : Poly{{slant, 0}, {w, 0}, {w, h}, {0, h}};
-    cairo_save(cr);
-    ClipTo(cr, std::array<Poly, 1>{shape});
-    cairo_rectangle(cr, 0, 0, w, h);
-    SetRadial(cr, {left ? w : 0, h / 2}, h * 0.75,
-              {{0, Lighten(colour, 0.45)}, {0.5, colour}, {1, Darken(colour, 0.55)}});
-    cairo_fill(cr);
-    Rays(cr, {left ? w : 0, h / 2}, h * 0.8, 24, col::kWhite, Lighten(colour, 0.5), 0.18);
-    Scatter(cr, {0, 0, w, h}, 90, Motif::Paisley, 30, Darken(colour, 0.15), Lighten(colour, 0.1));
-    Sequins(cr, {0, 0, w, h}, 70, 3, col::kPaleGold, left ? 11 : 12);
-    cairo_restore(cr);
-    const Poly edge = left ? Poly{{w, 0}, {w - slant, h}} : Poly{{slant, 0}, {0, h}};
-    StrokeLine(cr, edge, col::kGold, 16);
-    StrokeLine(cr, edge, col::kPaleGold, 5);
+    const double offset = left ? 0 : w, d = w * 0.11;
+    const Pt top{w + d - offset, 0}, bottom{w - d - offset, h}, middle{w - offset, h / 2};
+    const Box whole{-offset, 0, 2 * w - offset, h};
+    auto side = [&](const Poly& area, Rgb colour, unsigned seed) {
+        cairo_save(cr);
+        ClipTo(cr, std::array<Poly, 1>{area});
+        cairo_rectangle(cr, whole.x0, 0, 2 * w, h);
+        SetRadial(cr, middle, h * 0.75,
+                  {{0, Lighten(colour, 0.45)}, {0.5, colour}, {1, Darken(colour, 0.55)}});
+        cairo_fill(cr);
+        Rays(cr, middle, h * 0.8, 32, col::kWhite, Lighten(colour, 0.5), 0.18);
+        Scatter(cr, whole, 90, Motif::Paisley, 30, Darken(colour, 0.15), Lighten(colour, 0.1));
+        Sequins(cr, whole, 140, 3, col::kPaleGold, seed);
+        cairo_restore(cr);
+    };
+    side({{whole.x0, 0}, top, bottom, {whole.x0, h}}, col::kMagenta, 11);
+    side({top, {whole.x1, 0}, {whole.x1, h}, bottom}, col::kRoyalBlue, 12);
+    StrokeLine(cr, {top, bottom}, col::kGold, 16);
+    StrokeLine(cr, {top, bottom}, col::kPaleGold, 5);
 }
 
 void PortraitFrame(cairo_t* cr, double s) {
