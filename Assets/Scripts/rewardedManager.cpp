@@ -6,6 +6,7 @@
 #include "core/transform.h"
 
 BD_REGISTER_COMPONENT(rewardedManager) {
+    r.Method("OnMouseDown", &rewardedManager::OnMouseDown);
     r.Method("rev", &rewardedManager::rev);
 }
 
