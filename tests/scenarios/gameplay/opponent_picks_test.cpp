@@ -3,17 +3,15 @@
 // must be an item of the category's own folder and prefix, numbered 11 to 19 in a wedding event for
 // the event-aware categories and 1 to 9 otherwise. Two seeds, so that the draws vary.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "headless_play.h"
 
 namespace {
 
@@ -108,39 +106,14 @@ std::string Script(bool event, std::vector<Expectation>& expected) {
     return s.str();
 }
 
-std::vector<std::string> Play(const std::string& script, int seed) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("bd_opponent_picks_" + std::to_string(getpid()) + "_" + std::to_string(seed));
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "picks.scenario";
-    std::ofstream(file) << script;
-    const std::string command = std::string("'") + BD_GAME + "' --headless --script '" + file.string() +
-                                "' --data-dir '" + (dir / "data").string() + "' --seed " +
-                                std::to_string(seed);
-    std::vector<std::string> lines;
-    if (FILE* out = popen(command.c_str(), "r")) {
-        char buffer[8192];
-        std::string line;
-        while (fgets(buffer, sizeof buffer, out)) {
-            line += buffer;
-            if (line.back() != '\n') continue;
-            line.pop_back();
-            lines.push_back(line);
-            line.clear();
-        }
-        pclose(out);
-    }
-    std::filesystem::remove_all(dir);
-    return lines;
-}
-
 class OpponentPicks : public ::testing::TestWithParam<int> {};
 
 TEST_P(OpponentPicks, ComeFromTheCategorysRangeInAndOutsideEvents) {
     for (bool event : {false, true}) {
         SCOPED_TRACE(event ? "wedding event" : "no event");
         std::vector<Expectation> expected;
-        const std::vector<std::string> lines = Play(Script(event, expected), GetParam());
+        const std::vector<std::string> lines =
+            PlayHeadless(BD_GAME, Script(event, expected), GetParam(), "opponent_picks");
         ASSERT_EQ(lines.size(), expected.size())
             << "the script printed something besides its reads: " << (lines.empty() ? "" : lines.front());
         const std::regex numbered("(.*?)([0-9]+)");

@@ -2,17 +2,15 @@
 // the right option must be one of entries 0 to 4 of the turn's list (items 1 to 5) and the left one
 // one of entries 5 to 9 (items 6 to 10). Two seeds, so that the draws vary.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "headless_play.h"
 
 namespace {
 
@@ -44,37 +42,12 @@ std::string Script(std::vector<Expectation>& expected) {
     return s.str();
 }
 
-std::vector<std::string> Play(const std::string& script, int seed) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("bd_option_ranges_" + std::to_string(getpid()) + "_" + std::to_string(seed));
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "options.scenario";
-    std::ofstream(file) << script;
-    const std::string command = std::string("'") + BD_GAME + "' --headless --script '" + file.string() +
-                                "' --data-dir '" + (dir / "data").string() + "' --seed " +
-                                std::to_string(seed) + " 2>/dev/null";
-    std::vector<std::string> lines;
-    if (FILE* out = popen(command.c_str(), "r")) {
-        char buffer[8192];
-        std::string line;
-        while (fgets(buffer, sizeof buffer, out)) {
-            line += buffer;
-            if (line.back() != '\n') continue;
-            line.pop_back();
-            lines.push_back(line);
-            line.clear();
-        }
-        pclose(out);
-    }
-    std::filesystem::remove_all(dir);
-    return lines;
-}
-
 class OptionRanges : public ::testing::TestWithParam<int> {};
 
 TEST_P(OptionRanges, RightComesFromTheFirstHalfOfTheListAndLeftFromTheSecond) {
     std::vector<Expectation> expected;
-    const std::vector<std::string> lines = Play(Script(expected), GetParam());
+    const std::vector<std::string> lines =
+        PlayHeadless(BD_GAME, Script(expected), GetParam(), "option_ranges");
     ASSERT_EQ(lines.size(), expected.size())
         << "the script printed something besides its reads: " << (lines.empty() ? "" : lines.front());
     const std::regex numbered("(.*?)([0-9]+)");
