@@ -1,9 +1,13 @@
 // The left/right choice where pictures of Allitems share a name (each hand's mehndi is named alike):
 // a choice wears the first picture of the name and takes exactly one turn, so five choices fill the
-// five dress layers and end the stage, never reaching past the doll's layers.
+// five dress layers and end the stage, never reaching past the doll's layers. And the shipped scene's
+// option lists against its wearable pictures.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include "LeftRightMiniGame.h"
 #include "core/transform.h"
@@ -76,6 +80,36 @@ TEST_F(LeftRightTest, AChoiceWearsTheFirstPictureOfItsNameAndTakesOneTurn) {
     const auto lines = Log();
     EXPECT_TRUE(Logged(lines, "gameover"));
     EXPECT_FALSE(Logged(lines, "has no doll layer"));
+}
+
+// The shipped scene: every option of every turn is a picture that exists, at least ten per turn, and
+// Allitems holds an existing picture of each option's name.
+TEST_F(LeftRightTest, EveryOptionOfTheSceneHasAWearablePictureOfItsName) {
+    std::ifstream file(std::string(BD_SCENES_DIR) + "/LeftRight.scene.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    InstallScenes({{"LeftRight", text.str()}});
+    LoadSceneFile("LeftRight");
+    auto* game = FindObjectOfType<LeftRightMiniGame>();
+    ASSERT_NE(game, nullptr);
+    std::set<std::string> wearable;
+    for (const Sprite* item : game->Allitems) {
+        ASSERT_NE(item, nullptr);
+        wearable.insert(item->path().substr(item->path().rfind('/') + 1));
+    }
+    const std::vector<Sprite*>* lists[] = {&game->b_Dress,    &game->b_Shoes,   &game->b_hairs,
+                                           &game->b_mehndi,   &game->b_bangles, &game->b_makeup,
+                                           &game->b_jewelary, &game->b_bindi,   &game->b_lips};
+    for (const auto* list : lists) {
+        EXPECT_GE(list->size(), 10u);
+        for (const Sprite* option : *list) {
+            ASSERT_NE(option, nullptr);
+            const std::string name = option->path().substr(option->path().rfind('/') + 1);
+            EXPECT_TRUE(wearable.count(name)) << option->path() << " has no picture of its name to wear";
+        }
+    }
+    EXPECT_EQ(game->ItemToReplace.size(), 5u);
+    EXPECT_EQ(game->ItemToReplace2.size(), 4u);
 }
 
 }  // namespace
