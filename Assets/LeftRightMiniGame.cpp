@@ -64,7 +64,7 @@ Routine LeftRightMiniGame::CatSetter() {
         co_return;
     }
     ButtonsIn();
-    ShowOptions(tp >= 0 ? *std::array{&b_Dress, &b_Shoes, &b_hairs, &b_mehndi, &b_bangles}[tp] : b_Dress);
+    ShowOptions(TurnList(true, tp));
 }
 
 Routine LeftRightMiniGame::CatSetterMakeup() {
@@ -74,7 +74,7 @@ Routine LeftRightMiniGame::CatSetterMakeup() {
         co_return;
     }
     ButtonsIn();
-    ShowOptions(tpMakeup >= 0 ? *std::array{&b_makeup, &b_jewelary, &b_bindi, &b_lips}[tpMakeup] : b_makeup);
+    ShowOptions(TurnList(false, tpMakeup));
 }
 
 void LeftRightMiniGame::ButtonsIn() {
@@ -84,7 +84,20 @@ void LeftRightMiniGame::ButtonsIn() {
     SetColliderEnabled(rightBtn, true);
 }
 
-void LeftRightMiniGame::ShowOptions(const std::vector<Sprite*>& list) {
+const std::vector<Sprite*>* LeftRightMiniGame::TurnList(bool dress, int turn) const {
+    const std::array dressLists{&b_Dress, &b_Shoes, &b_hairs, &b_mehndi, &b_bangles};
+    const std::array makeupLists{&b_makeup, &b_jewelary, &b_bindi, &b_lips};
+    const auto index = static_cast<size_t>(turn);
+    if (turn < 0 || index >= (dress ? dressLists.size() : makeupLists.size())) {
+        Debug::LogError("LeftRightMiniGame: there is no turn " + std::to_string(turn));
+        return nullptr;
+    }
+    return dress ? dressLists[index] : makeupLists[index];
+}
+
+void LeftRightMiniGame::ShowOptions(const std::vector<Sprite*>* options) {
+    if (!options) return;
+    const std::vector<Sprite*>& list = *options;
     if (list.size() < 10) {
         Debug::LogError("LeftRightMiniGame: an option list holds " + std::to_string(list.size()) +
                         " pictures; a turn needs 10");

@@ -62,7 +62,10 @@ class LeftRightMiniGame : public Component {
     Routine MakeupStageEnd();
     // Both option buttons jump in and take taps.
     void ButtonsIn();
-    void ShowOptions(const std::vector<Sprite*>& list);
+    // The option list of a turn of the dress or the makeup stage; null (logged) for no such turn.
+    const std::vector<Sprite*>* TurnList(bool dress, int turn) const;
+    // The right option from entries 0..4, the left one from 5..9.
+    void ShowOptions(const std::vector<Sprite*>* options);
     Routine ButtonsOut();
     Routine LockAgain();
     Routine FillBar();

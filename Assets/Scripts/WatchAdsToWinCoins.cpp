@@ -69,7 +69,8 @@ void WatchAdsToWinCoins::CompleteMethod() {
     Tween::To(
         this, [shown] { return *shown; }, [shown](int v) { *shown = v; }, before + 500, 0.5f)
         .OnUpdate([this, shown] {
-            if (Text* count = Child(gembar, 1) ? Child(gembar, 1)->GetComponent<Text>() : nullptr)
-                count->text = std::to_string(*shown);
+            GameObject* count = Child(gembar, 1);
+            if (Text* text = count ? count->GetComponent<Text>() : nullptr)
+                text->text = std::to_string(*shown);
         });
 }
