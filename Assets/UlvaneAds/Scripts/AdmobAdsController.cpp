@@ -119,6 +119,11 @@ void AdmobAdsController::DestroyBanner(int id) {
     banners_.erase(it);
 }
 
+const AdmobBannerView* AdmobAdsController::BannerView(int id) const {
+    auto it = banners_.find(id);
+    return it == banners_.end() ? nullptr : it->second.get();
+}
+
 // ---- Full-screen ads ----
 
 void AdmobAdsController::LoadFullScreen(AdFormat format, std::shared_ptr<AdmobFullScreenAd>& slot,
