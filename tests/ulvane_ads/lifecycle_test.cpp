@@ -76,6 +76,25 @@ TEST_F(UlvaneAdsTest, AppOpenAfterEveryInterstitialKeepsTheAppOpenChance) {
     EXPECT_FALSE(ads->canShowAppOpenAd);
 }
 
+TEST_F(UlvaneAdsTest, AppOpenAdSkipsTheCallAfterAnAdWasShown) {
+    UlvaneAds* ads = StartFacade([](UlvaneAds& a) { a.appOpenAd = AppOpenAdNetwork::Admob; });
+    ASSERT_FALSE(ads->canShowAppOpenAd);
+    ads->ShowAppOpenAd();  // skipped, the next may show
+    Frames(2);
+    EXPECT_EQ(ShowingSdk(), "");
+    ads->ShowAppOpenAd();
+    Frames(2);
+    ASSERT_TRUE(TestAds::Showing());
+    EXPECT_EQ(TestAds::Showing()->format, AdFormat::AppOpen);
+    CloseAd();
+
+    ads->ShowInterstitial(0);  // clears the chance again
+    CloseAd();
+    ads->ShowAppOpenAd();
+    Frames(2);
+    EXPECT_EQ(ShowingSdk(), "");
+}
+
 TEST_F(UlvaneAdsTest, SyncAppUploadsTheConfigurationWithNames) {
     RunningAdServer server("sync");
     SetAdServerHost(server.base());
