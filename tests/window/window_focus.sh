@@ -22,7 +22,9 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 
-SDL_AUDIODRIVER=dummy "$game" --assets "$assets" --data-dir "$work/data" --scene Samples/AdSample --seconds 9 \
+# On a real display SDL loads the X11 and D-Bus libraries, which keep allocations until exit; a
+# sanitizer build's leak check would report them as the game's.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" SDL_AUDIODRIVER=dummy "$game" --assets "$assets" --data-dir "$work/data" --scene Samples/AdSample --seconds 9 \
     >"$work/out" 2>&1 &
 game_pid=$!
 window=$(timeout 10 xdotool search --sync --name "Bridal Duel" | head -1) || fail "no window"
