@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "audio/audio_engine.h"
 #include "sdk/sdk_reports.h"
 #include "sdk/test_ads.h"
 
@@ -64,6 +65,7 @@ Json DescribeAds() {
                   {"network", showing ? Json(showing->network) : Json(nullptr)},
                   {"banner", DescribeView(AdFormat::Banner)},
                   {"mrec", DescribeView(AdFormat::Mrec)},
+                  {"soundPaused", AudioEngine::paused()},
                   {"calls", calls}}}};
 }
 

@@ -7,5 +7,6 @@
 
 void AddAdCommands(ScenarioPlayer::CommandTable& commands, std::function<void(const Json&)> print);
 
-// What `ads?` prints about the screen and the SDK calls since the last query (drains the call record).
+// What `ads?` prints about the screen, whether the game's sound is paused, and the SDK calls since the
+// last query (drains the call record).
 Json DescribeAds();

@@ -1,5 +1,6 @@
 #include "app/scenario_player.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "sdk/event_analytics.h"
 #include "services/application.h"
 #include "storage/player_prefs.h"
+#include "ui/button.h"
 
 namespace {
 std::string Trim(std::string_view s) {
@@ -163,6 +165,21 @@ void ScenarioPlayer::AddCommands() {
         const FieldInfo* f = c->type() ? c->type()->FindField(name) : nullptr;
         if (!f) ScenarioFail("\"" + type + "\" has no field \"" + name + "\"");
         Print(Json{{"field", reference}, {"value", f->write(c)}});
+    };
+    commands_["bound"] = [this](const std::string& method) {
+        if (method.find('.') == std::string::npos) ScenarioFail("bound needs TYPE.METHOD");
+        Json bound = Json::array();
+        Engine::Instance().ForEachObject(true, [&](GameObject* go) {
+            const Button* button = go->GetComponent<Button>();
+            if (!button) return true;
+            const std::vector<std::string> labels = button->onClick.labels();
+            if (std::find(labels.begin(), labels.end(), method) == labels.end()) return true;
+            bound.push_back(Json{{"path", go->Path()},
+                                 {"active", go->activeInHierarchy()},
+                                 {"enabled", button->enabled() && button->IsInteractable()}});
+            return true;
+        });
+        Print(Json{{"bound", bound}});
     };
     commands_["game"] = [this](const std::string& field) {
         Print(Json{{"game", field}, {"value", GameRecordField(field)}});

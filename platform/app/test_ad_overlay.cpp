@@ -109,7 +109,7 @@ void DrawView(Painter& p, const AdView& view) {
     const Tint fill = view.backgroundRgba ? FromRgba(view.backgroundRgba) : kView;
     p.Framed(r, fill, kBand);
     const bool tall = view.format == AdFormat::Mrec;
-    const float line = tall ? 64 : std::min(48.0f, r.height * 0.32f);
+    const float line = tall ? 64 : std::min(40.0f, r.height * 0.3f);
     if (tall) {
         p.Text("Test Ad", {r.x, r.y + r.height * 0.55f, r.width, r.height * 0.3f}, 96, kWhite);
         p.Text(FormatTitle(view.format) + " · " + view.network, {r.x, r.y + r.height * 0.3f, r.width, line},
@@ -129,9 +129,9 @@ void DrawCard(Painter& p, const ShowingAd& ad) {
     p.Fill({c.x, c.yMax() - 260, c.width, 260}, kBand);
     p.Text("Test Ad", {c.x, c.yMax() - 260, c.width, 260}, 150, kWhite);
     p.Text(FormatTitle(ad.format), {c.x, c.yMax() - 460, c.width, 140}, 90, kInk);
-    p.Text("served by " + ad.network + " (" + ad.sdk + " SDK)", {c.x, c.yMax() - 580, c.width, 90}, 46, kInk);
+    p.Text("served by " + ad.network + " (" + ad.sdk + " SDK)", {c.x, c.yMax() - 580, c.width, 90}, 40, kInk);
     p.Text("unit " + ad.unit, {c.x, c.yMax() - 660, c.width, 70}, 34, kInk);
-    p.Text("No real ad is shown in this build", {c.x, c.y + 560, c.width, 70}, 40, kInk);
+    p.Text("No real ad is shown in this build", {c.x, c.y + 30, c.width, 70}, 36, kInk);
     if (ad.format == AdFormat::Rewarded) {
         std::string status = "Reward granted";
         if (!ad.rewarded) {
@@ -139,7 +139,7 @@ void DrawCard(Painter& p, const ShowingAd& ad) {
                          ? "Reward in " + std::to_string(static_cast<int>(std::ceil(ad.countdown))) + " s"
                          : "Watching for the reward";
         }
-        p.Text(status, {c.x, c.y + 680, c.width, 120}, 80, kBand);
+        p.Text(status, {c.x, c.y + 600, c.width, 120}, 64, kBand);
     }
     if (ad.closeOffered) {
         p.Framed(layout.close, kButton, kWhite);
@@ -168,7 +168,7 @@ Rect TestAdOverlay::ViewRect(const AdView& view) {
 }
 
 TestAdOverlay::CardLayout TestAdOverlay::Card() {
-    return {{80, 260, 920, 1400}, {930, 1770, 120, 120}, {290, 320, 500, 110}};
+    return {{80, 260, 920, 1400}, {930, 1770, 120, 120}, {290, 400, 500, 110}};
 }
 
 void TestAdOverlay::Collect(DrawList& list) {

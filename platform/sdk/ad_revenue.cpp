@@ -16,9 +16,8 @@ bool& Initialized() {
 }();
 }  // namespace
 
-void AdRevenueSdk::Initialize(const std::string& appId, const std::string& appKey) {
+void AdRevenueSdk::Initialize(const std::string& appId, const std::string& /*appKey: never recorded*/) {
     TestAds::RecordCall(std::string(kSdkName), "initialise", "", appId);
-    SdkReports::Add({{"sdk", kSdkName}, {"report", "init"}, {"appId", appId}, {"appKey", appKey}});
     Initialized() = true;
 }
 

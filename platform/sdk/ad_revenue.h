@@ -2,7 +2,8 @@
 // Stand-in for the ad-revenue reporting SDK (SDK name "Revenue" in the call and report records): started
 // once with an app id and key, then handed one record per paid impression: the attribution platform's
 // name, the attribution user id and the mediation SDK's ad information. Every record is kept, with
-// every field, in SdkReports; a record sent before the start is kept too and flagged.
+// every field, in SdkReports; a record sent before the start is kept too and flagged. The start is in
+// the call record with its app id; the app key is never recorded.
 #include <string>
 #include <string_view>
 

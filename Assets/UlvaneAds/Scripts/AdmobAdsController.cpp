@@ -119,6 +119,11 @@ void AdmobAdsController::DestroyBanner(int id) {
     banners_.erase(it);
 }
 
+const AdmobBannerView* AdmobAdsController::BannerView(int id) const {
+    auto it = banners_.find(id);
+    return it == banners_.end() ? nullptr : it->second.get();
+}
+
 // ---- Full-screen ads ----
 
 void AdmobAdsController::LoadFullScreen(AdFormat format, std::shared_ptr<AdmobFullScreenAd>& slot,
@@ -151,7 +156,7 @@ void AdmobAdsController::LoadFullScreen(AdFormat format, std::shared_ptr<AdmobFu
                 return;
             }
             if (!ad) {
-                Debug::LogError(texts.nullLoad);
+                Debug::Log(texts.nullLoad);
                 return;
             }
             failures = 0;
@@ -159,7 +164,7 @@ void AdmobAdsController::LoadFullScreen(AdFormat format, std::shared_ptr<AdmobFu
             if (format == AdFormat::AppOpen) appOpenLoadedAt_ = Time::timeAsDouble;
             ad->OnAdPaid = WhileAlive([this](double) { RecordImpression(); });
             ad->OnAdFullScreenContentFailed = WhileAlive([&texts, reload](const AdmobError& e) {
-                Debug::LogError(texts.showFailed + e.ToString());
+                Debug::Log(texts.showFailed + e.ToString());
                 reload();  // the ad is spent either way
             });
             ad->OnAdFullScreenContentClosed = WhileAlive([format, reload] {

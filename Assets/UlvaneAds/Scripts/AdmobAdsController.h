@@ -41,6 +41,8 @@ class AdmobAdsController : public AdNetworkBase {
 
     void LoadAppOpenAd();
 
+    // The banner view kept for a placement index (null when none).
+    const AdmobBannerView* BannerView(int id) const;
     int bannerFailures() const { return bannerFailures_; }
     int interstitialFailures() const { return interstitialFailures_; }
     int rewardedFailures() const { return rewardedFailures_; }
