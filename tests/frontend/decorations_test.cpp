@@ -16,17 +16,21 @@ class DecorationsTest : public GameStateTest {
   protected:
     static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     static const Sprite* Shown(const GameObject* go) { return go->GetComponent<SpriteRenderer>()->sprite; }
+    // A sprite node blinking through the three frames.
+    static GameObject* BlinkingStar(float time, bool loop) {
+        GameObject* star = Node("Star");
+        star->AddComponent<SpriteRenderer>();
+        auto* blink = star->AddComponent<BlinkAnimation>();
+        blink->animArray = kAll;
+        blink->time = time;
+        blink->loop = loop;
+        return star;
+    }
 };
 
 TEST_F(DecorationsTest, BlinkShowsEachFrameTimeSecondsApartAndKeepsTheLast) {
     Ref<GameObject> star;
-    LoadScene("Title", [&] {
-        star = Node("Star");
-        star->AddComponent<SpriteRenderer>();
-        auto* blink = star->AddComponent<BlinkAnimation>();
-        blink->animArray = kAll;
-        blink->time = 0.5f;
-    });
+    LoadScene("Title", [&] { star = BlinkingStar(0.5f, false); });
     Frames(1);  // the scene starts the forward run
     const struct {
         float after;
@@ -42,12 +46,7 @@ TEST_F(DecorationsTest, BlinkShowsEachFrameTimeSecondsApartAndKeepsTheLast) {
 TEST_F(DecorationsTest, ALoopingBlinkStartsOverAndOneWithoutFramesEnds) {
     Ref<GameObject> star, empty;
     LoadScene("Title", [&] {
-        star = Node("Star");
-        star->AddComponent<SpriteRenderer>();
-        auto* blink = star->AddComponent<BlinkAnimation>();
-        blink->animArray = kAll;
-        blink->time = 0.5f;
-        blink->loop = true;
+        star = BlinkingStar(0.5f, true);
         empty = Node("Empty");
         empty->AddComponent<BlinkAnimation>()->loop = true;
     });
