@@ -5,10 +5,15 @@
 
 namespace {
 FrameDrawer::Overlay overlay = nullptr;
+FrameDrawer::Overlay topOverlay = nullptr;
 }  // namespace
 
 void FrameDrawer::SetOverlay(Overlay fn) {
     overlay = fn;
+}
+
+void FrameDrawer::SetTopOverlay(Overlay fn) {
+    topOverlay = fn;
 }
 
 void FrameDrawer::Build(DrawList& list, const RenderView& view) {
@@ -17,6 +22,7 @@ void FrameDrawer::Build(DrawList& list, const RenderView& view) {
     WorldDrawing::Collect(list, camera);
     list.Sort();
     if (overlay) overlay(list);
+    if (topOverlay) topOverlay(list);
 }
 
 void FrameDrawer::Draw(RenderBackend& backend, DrawList& list) {
