@@ -7,6 +7,7 @@
 #include "Scripts/BGSoundScript.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
+#include "UlvaneAds/Scripts/UlvaneAds.h"
 #include "core/log.h"
 #include "core/reflection.h"
 #include "core/scene_manager.h"
@@ -261,7 +262,7 @@ void MainMenu::SpinBack_fun() {
 }
 
 void MainMenu::RemoveAds() {
-    Debug::Log("MainMenu: remove ads");
+    UlvaneAds::Instance()->HideAllAds();
 }
 
 void MainMenu::OpenLink(const std::string& link, const char* what) {
