@@ -102,6 +102,7 @@ void MainMenu::Start() {
         PrefsKeys::Once.Set(1);
     }
     SceneCheck::Find(profileObj, {1})->GetComponent<Text>()->text = PrefsKeys::PlayerName.Get();
+    UserName->SetText(PrefsKeys::PlayerName.Get());  // the editor opens on the name as it stands
     ImageAt(profileObj, {0})->sprite = Resources::LoadSprite(FramePath(GameManager::Instance()->avatar));
     RestoreMusic();
     StartCoroutine(MainMenuObjects_Movement());
