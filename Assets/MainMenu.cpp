@@ -7,6 +7,7 @@
 #include "Scripts/BGSoundScript.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
+#include "UlvaneAds/Scripts/UlvaneAds.h"
 #include "core/log.h"
 #include "core/reflection.h"
 #include "core/scene_manager.h"
@@ -101,6 +102,7 @@ void MainMenu::Start() {
         PrefsKeys::Once.Set(1);
     }
     SceneCheck::Find(profileObj, {1})->GetComponent<Text>()->text = PrefsKeys::PlayerName.Get();
+    UserName->SetText(PrefsKeys::PlayerName.Get());  // the editor opens on the name as it stands
     ImageAt(profileObj, {0})->sprite = Resources::LoadSprite(FramePath(GameManager::Instance()->avatar));
     RestoreMusic();
     StartCoroutine(MainMenuObjects_Movement());
@@ -261,7 +263,7 @@ void MainMenu::SpinBack_fun() {
 }
 
 void MainMenu::RemoveAds() {
-    Debug::Log("MainMenu: remove ads");
+    UlvaneAds::Instance()->HideAllAds();
 }
 
 void MainMenu::OpenLink(const std::string& link, const char* what) {

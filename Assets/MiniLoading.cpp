@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Script/Utility/GameManager.h"
+#include "Scripts/MaxMediationManager.h"
 #include "Scripts/PrefsKeys.h"
 #include "core/log.h"
 #include "core/reflection.h"
@@ -62,7 +63,7 @@ void MiniLoading::OnDestroy() {
 void MiniLoading::AdBreak() {
     if (PrefsKeys::ad_variable.Get() == 2) {
         PrefsKeys::ad_variable.Set(0);
-        Debug::Log("MiniLoading: interstitial break");
+        MaxMediationManager::Instance()->ShowInterstitial();
     }
     PrefsKeys::ad_variable.Set(PrefsKeys::ad_variable.Get() + 1);
 }
