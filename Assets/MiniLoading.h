@@ -29,9 +29,6 @@ class MiniLoading : public Component {
 
     Routine FadeIN_Loading();
 
-    // Whether a transition is under way.
-    bool running() const { return running_; }
-
   private:
     // The ad break: counts the transition and asks for an interstitial every second one from the third.
     static void AdBreak();
