@@ -35,8 +35,13 @@ constexpr std::array kDestinations = {
 constexpr Destination kFallback{"MainMenu", "MainMenu", 0.2f};
 
 const Destination& DestinationOf(const GameManager::Name& key) {
-    for (const Destination& d : kDestinations)
-        if (key && *key == d.key) return d;
+    for (const Destination& d : kDestinations) {
+        if (!key || *key != d.key) continue;
+        if (SceneManager::BuildIndexOf(d.scene) >= 0) return d;
+        Debug::LogError("MiniLoading: the scene \"" + std::string(d.scene) +
+                        "\" is not in the build; loading \"MainMenu\" instead");
+        return kFallback;
+    }
     Debug::LogError("MiniLoading: \"" + (key ? *key : std::string("null")) +
                     "\" is not a destination of the loading overlay; loading \"MainMenu\" instead");
     return kFallback;

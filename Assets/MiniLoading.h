@@ -7,7 +7,9 @@
 //
 // The bar fills for 6 s; then the ad break counts the transition in "ad_variable" (every second
 // transition from the third on asks for an interstitial) and the destination scene is loaded. Only one
-// transition runs at a time: a second start while one runs ends at once.
+// transition runs at a time: a second start while one runs ends at once. A key outside the table, or
+// a destination not (yet) in the build, is logged and goes to the main menu instead, so the overlay
+// never stays up for good.
 #include <string>
 
 #include "core/component.h"
