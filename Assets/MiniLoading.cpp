@@ -79,13 +79,16 @@ Routine MiniLoading::FadeIN_Loading() {
         co_return;
     }
     running_ = true;
-    const RunningFlag flag{this, &running_};
+    const Ref<MiniLoading> self(this);  // the routine runs on its caller, which may outlive the overlay
+    const RunningFlag flag{self, &running_};
 
     co_await WaitForSeconds(0.05f);
+    if (!self) co_return;
     if (miniloading)
         if (auto* image = miniloading->GetComponent<Image>()) image->DOFade(1.0f, 0.05f);
     if (Bar) Bar->DOFillAmount(1.0f, 6.0f);
     co_await WaitForSeconds(6.0f);
+    if (!self) co_return;
 
     AdBreak();
 
