@@ -5,7 +5,6 @@
 #include "UlvaneAds/Scripts/UlvaneAds.h"
 #include "core/random.h"
 #include "core/reflection.h"
-#include "tween/tweener.h"
 #include "ui/text.h"
 
 BD_REGISTER_COMPONENT(ADLoading) {
