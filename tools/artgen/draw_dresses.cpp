@@ -414,7 +414,10 @@ void OneShoe(cairo_t* cr, const HeelsDesign& d) {
         case 4: {  // wedge sandal
             const Poly wedge = {{0.85, -55.5}, {1.6, -56.7}, {2.5, -57.9}, {2.9, -58.55}, {0.85, -58.55}};
             FillOutlined(cr, std::array<Poly, 1>{wedge}, d.metal.mid, d.metal.dark, 0.03);
+            cairo_save(cr);  // the braid stays on the wedge
+            ClipTo(cr, std::array<Poly, 1>{wedge});
             Stripes(cr, {0.8, -58.6, 3, -55.5}, 0.45, 0.12, 0.3, d.metal.light, 0.8);
+            cairo_restore(cr);
             Strap(cr, Smooth({{1.05, -54.7}, {1.6, -54.95}, {2.15, -54.75}}, false), 0.24, c, edge);
             Strap(cr, {{2.3, -56.2}, {3.1, -56.9}}, 0.42, c, edge);
             Gem(cr, {2.75, -56.6}, 0.16, d.stone);
