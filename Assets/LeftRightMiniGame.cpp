@@ -14,6 +14,7 @@
 #include "tween/tween.h"
 #include "ui/canvas_group.h"
 #include "ui/image.h"
+#include "ui/text.h"
 
 BD_REGISTER_COMPONENT(LeftRightMiniGame) {
     r.Field("Flag", &LeftRightMiniGame::Flag);
@@ -47,6 +48,13 @@ using namespace MiniGameScene;
 
 namespace {
 constexpr float kButtonsY = 2.25f;
+
+// The win panel's line names the prize paid, so that a doubled claim reads 60, not the 30 it offered.
+void ShowPrize(GameObject* panel, int gems) {
+    Transform* line = panel ? panel->transform()->Find("Prize") : nullptr;
+    if (auto* text = line ? line->gameObject()->GetComponent<Text>() : nullptr)
+        text->text = "You won " + std::to_string(gems) + " gems";
+}
 }  // namespace
 
 void LeftRightMiniGame::Start() {
@@ -192,7 +200,10 @@ Routine LeftRightMiniGame::MakeupStageEnd() {
 bool LeftRightMiniGame::Pay(int gems) {
     if (done_) return false;
     done_ = true;
-    if (CanvasGroup* panel = Group("WinPanel")) SetTappable(panel, false);
+    if (CanvasGroup* panel = Group("WinPanel")) {
+        SetTappable(panel, false);
+        ShowPrize(panel->gameObject(), gems);
+    }
     GameObject* fly = Named("GemFly");
     GameObject* target = Named("pos");
     if (fly && target) fly->transform()->DOMove(target->transform()->localPosition(), 1);

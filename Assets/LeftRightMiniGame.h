@@ -71,7 +71,7 @@ class LeftRightMiniGame : public Component {
     Routine FillBar();
     // The loading overlay fades in over the empty bar, the back button hides and the bar fills.
     Routine CoverAndFill();
-    // Flies the gems to the counter and pays `gems`, once per game.
+    // Flies the gems to the counter, pays `gems` and names them on the win panel, once per game.
     bool Pay(int gems);
 
     bool done_ = false;  // a prize was paid or the player left: the win panel pays nothing more
