@@ -6,11 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-std::vector<std::string> PlayHeadless(const std::string& game, const std::string& script, int seed,
-                                      const std::string& tag) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("bd_" + tag + "_" + std::to_string(getpid()) + "_" + std::to_string(seed));
-    std::filesystem::create_directories(dir);
+namespace {
+std::vector<std::string> Run(const std::string& game, const std::filesystem::path& dir,
+                             const std::string& script, int seed) {
     const auto file = dir / "play.scenario";
     std::ofstream(file) << script;
     const std::string command = "'" + game + "' --headless --script '" + file.string() + "' --data-dir '" +
@@ -28,6 +26,23 @@ std::vector<std::string> PlayHeadless(const std::string& game, const std::string
         }
         pclose(out);
     }
-    std::filesystem::remove_all(dir);
     return lines;
+}
+}  // namespace
+
+std::vector<std::vector<std::string>> PlayHeadlessRuns(const std::string& game,
+                                                       const std::vector<std::string>& scripts, int seed,
+                                                       const std::string& tag) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("bd_" + tag + "_" + std::to_string(getpid()) + "_" + std::to_string(seed));
+    std::filesystem::create_directories(dir);
+    std::vector<std::vector<std::string>> runs;
+    for (const std::string& script : scripts) runs.push_back(Run(game, dir, script, seed));
+    std::filesystem::remove_all(dir);
+    return runs;
+}
+
+std::vector<std::string> PlayHeadless(const std::string& game, const std::string& script, int seed,
+                                      const std::string& tag) {
+    return PlayHeadlessRuns(game, {script}, seed, tag).front();
 }
