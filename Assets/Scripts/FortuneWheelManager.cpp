@@ -120,6 +120,7 @@ void FortuneWheelManager::GiveAwardByAngle() {
         return;
     }
     achievedGems = prize->gems;
+    uncounted_ = achievedGems;
     PrefsKeys::GemsTotal.Set(PrefsKeys::GemsTotal.Get() + achievedGems);
     if (Text* text = TextOf(Child(spinScreen, 3))) text->text = prize->text;
     Debug::Log(std::to_string(PrefsKeys::GemsTotal.Get()));
@@ -144,11 +145,10 @@ Routine FortuneWheelManager::CongratsAnimation() {
     if (prizeText) prizeText->DOFade(0, 1);
     co_await WaitForSeconds(1);
     sound->Play(sound->scoreCalculate);
+    uncounted_ = 0;
     Tween::To(
         this, [this] { return ourGems; }, [this](int v) { ourGems = v; }, ourGems + achievedGems, 0.5f)
-        .OnUpdate([this] {
-            if (Text* count = TextOf(Child(gembar, 1))) count->text = std::to_string(ourGems);
-        });
+        .OnUpdate([this] { ShowCount(); });
     if (spinScreen) {
         spinScreen->SetActive(false);
         for (int i : {0, 1})
@@ -158,8 +158,18 @@ Routine FortuneWheelManager::CongratsAnimation() {
 
 // ---- the daily time ----
 
+void FortuneWheelManager::ShowCount() {
+    if (Text* count = TextOf(Child(gembar, 1))) count->text = std::to_string(ourGems);
+}
+
 void FortuneWheelManager::GetReward() {
     PrefsKeys::SavedDate.Set(DateTime::Now().AddMinutes(1440));
+    // A congratulation stopped here would never count its prize: the counter shows it at once.
+    if (uncounted_ > 0) {
+        ourGems += uncounted_;
+        uncounted_ = 0;
+        ShowCount();
+    }
     StopAllCoroutines();
     StartCoroutine(CheckTimer());
 }

@@ -7,7 +7,8 @@
 // in "SavedDate", and counts it down while the menu is open.
 //
 // The first prize writes "SpinFlag" and "SpinOneTime" at once, with the prize, so that a reset of the
-// daily time during the congratulation cannot leave the next spin free.
+// daily time during the congratulation cannot leave the next spin free; and such a reset counts the
+// prize onto the gem counter at once, so that the counter never falls behind the wallet.
 #include <vector>
 
 #include "core/component.h"
@@ -41,4 +42,10 @@ class FortuneWheelManager : public Component {
     void GetReward();
     Routine CheckTimer();
     void SpinPanelOn(Ref<GameObject> popup);
+
+  private:
+    // Writes `ourGems` into the gem counter.
+    void ShowCount();
+
+    int uncounted_ = 0;  // a prize paid whose congratulation has not counted it up on the counter yet
 };

@@ -70,7 +70,7 @@ TEST_F(FortuneWheelTest, EverySectorRestsAtItsRotationAndPaysThePrizeItShows) {
     }
 }
 
-TEST_F(FortuneWheelTest, ADailyTimeResetDuringTheFirstCongratulationLeavesTheNextSpinPaid) {
+TEST_F(FortuneWheelTest, ADailyTimeResetDuringTheFirstCongratulationCountsItsPrizeAndLeavesTheNextSpinPaid) {
     FortuneWheelManager* wheel = Load();
     EXPECT_FALSE(BadgeShown());
     wheel->TurnWheel();  // free: the badge is hidden
@@ -82,7 +82,9 @@ TEST_F(FortuneWheelTest, ADailyTimeResetDuringTheFirstCongratulationLeavesTheNex
     EXPECT_TRUE(BadgeShown());
 
     wheel->GetReward();  // stops the congratulation half way
+    EXPECT_EQ(Text("Count"), std::to_string(wallet)) << "the prize is counted all the same";
     Seconds(4);
+    EXPECT_EQ(Text("Count"), std::to_string(wallet));
     const float rested = wheel->_finalAngle;
     wheel->TurnWheel();  // the badge asks for an ad, and none is ready
     Seconds(4.5f);
