@@ -164,11 +164,16 @@ void FortuneWheelManager::ShowCount() {
 
 void FortuneWheelManager::GetReward() {
     PrefsKeys::SavedDate.Set(DateTime::Now().AddMinutes(1440));
-    // A congratulation stopped here would never count its prize: the counter shows it at once.
+    // A congratulation stopped here would never count its prize, nor clear its prize line: the counter
+    // shows the prize at once and the line fades, so that it does not stand over the next spin.
     if (uncounted_ > 0) {
         ourGems += uncounted_;
         uncounted_ = 0;
         ShowCount();
+        if (Text* prizeText = TextOf(Child(spinScreen, 3))) {
+            DOTween::Kill(prizeText);
+            prizeText->DOFade(0, 0.3f);
+        }
     }
     StopAllCoroutines();
     StartCoroutine(CheckTimer());

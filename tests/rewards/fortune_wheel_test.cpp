@@ -81,10 +81,12 @@ TEST_F(FortuneWheelTest, ADailyTimeResetDuringTheFirstCongratulationCountsItsPri
     EXPECT_EQ(PlayerPrefs::GetInt("SpinOneTime"), 1);
     EXPECT_TRUE(BadgeShown());
 
+    Seconds(1.2f);       // the prize line is fading in
     wheel->GetReward();  // stops the congratulation half way
     EXPECT_EQ(Text("Count"), std::to_string(wallet)) << "the prize is counted all the same";
     Seconds(4);
     EXPECT_EQ(Text("Count"), std::to_string(wallet));
+    EXPECT_EQ(GameObject::Find("Prize")->GetComponent<::Text>()->color.a, 0) << "the old prize stays up";
     const float rested = wheel->_finalAngle;
     wheel->TurnWheel();  // the badge asks for an ad, and none is ready
     Seconds(4.5f);
