@@ -167,6 +167,8 @@ void DressUp_Scene::Start() {
         Debug::LogError("DressUp_Scene: the play scene is incomplete and stays still");
         return;
     }
+    // Choices of an earlier game would pass the dress test and score for a bride who does not wear them.
+    GameManager::Instance()->ClearItemChoices();
     ModesCondition();
     instance = this;
     if (SoundManager::Instance()->CanPlaySound) BGSoundScript::instance()->GamePlaySound();
