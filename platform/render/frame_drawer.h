@@ -1,6 +1,7 @@
 #pragma once
 // FrameDrawer: step 9 of the frame. It builds the frame's draw list — the world through the main
-// camera, then the overlay (the UI, which registers itself here because render cannot depend on ui) —
+// camera, then the overlay (the UI, which registers itself here because render cannot depend on ui, and
+// which may put canvases among the world items) —
 // and draws it on a backend.
 #include "render/draw_list.h"
 #include "render/render_backend.h"
