@@ -1,0 +1,7 @@
+#include "Script/Utility/ButtonEffect.h"
+
+#include "core/reflection.h"
+
+BD_REGISTER_COMPONENT(ButtonEffect) {
+    r.Inherits<Rotation>();
+}
