@@ -71,6 +71,8 @@ void DressUp_Scene::backButtonControler() {
     SlideX(Child(mainCanvas, kDressUpBar), dummyModeIN);
     SlideX(Child(selectionPanel, kDressUpList), dummySelectionPanelIN);
     submitnew->SetActive(false);
+    // The preview hid the item strip; without it the player could not dress on.
+    bottomPanel->SetActive(true);
     // The name is the profile frame's name text (child 2), the one the scene start fills.
     const GameManager* game = GameManager::Instance();
     const std::string name = game->UserName.value_or("");
