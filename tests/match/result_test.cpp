@@ -91,7 +91,9 @@ TEST_F(MatchTest, RewardsAreDrawnFromTheirTier) {
             scene->StopAllCoroutines();
         }
         const auto log = Log();
-        if (c.logged) EXPECT_EQ(std::count(log.begin(), log.end(), c.logged), 40);
+        if (c.logged) {
+            EXPECT_EQ(std::count(log.begin(), log.end(), c.logged), 40);
+        }
     }
 }
 
