@@ -7,6 +7,7 @@
 #include "Scripts/SoundManager.h"
 #include "core/reflection.h"
 #include "core/scene_manager.h"
+#include "core/time.h"
 #include "tween/tween.h"
 #include "ui/image.h"
 #include "ui/text.h"
@@ -20,6 +21,8 @@ BD_REGISTER_COMPONENT(LoadingScript) {
 }
 
 namespace {
+constexpr double kTick = 0.09;  // seconds between two counts
+
 void Play(AudioClip* SoundManager::*clip) {
     SoundManager::Instance()->Play(SoundManager::Instance()->*clip);
 }
@@ -65,16 +68,18 @@ Routine LoadingScript::TittleMovement() {
 
     SceneCheck::Find(loadingBar, {0})->GetComponent<Image>()->DOFillAmount(1.0f, 10.0f).SetEase(Ease::Linear);
     Text* count = SceneCheck::Find(loadingText, {0})->GetComponent<Text>();
+    // The ticks keep to one every 0.09 s from here, however the frames fall, so that
+    // the load comes 9.09 s after the count began.
+    const double start = Time::timeAsDouble;
     int counter = 0;
     count->text = std::to_string(counter);
-    co_await WaitForSeconds(0.09f);
     while (true) {
+        co_await WaitForSeconds(static_cast<float>(start + (counter + 1) * kTick - Time::timeAsDouble));
         counter = counter + 1;
         if (counter == 101) {
             SceneManager::LoadScene("MainMenu");
             co_return;
         }
         count->text = std::to_string(counter);
-        co_await WaitForSeconds(0.09f);
     }
 }

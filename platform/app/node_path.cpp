@@ -59,8 +59,28 @@ GameObject* Step(GameObject* at, std::string_view seg, std::string& error) {
     return nullptr;
 }
 
+// @TYPE or @TYPE[k]: the node of the first component of TYPE, or of the k-th in hierarchy order
+// (active or not).
+GameObject* ComponentTarget(std::string_view type, int k, std::string& error) {
+    Component* found = nullptr;
+    if (k < 0) {
+        found = FirstComponentOfType(type);
+    } else {
+        int seen = 0;
+        Engine::Instance().ForEachObject(true, [&](GameObject* go) {
+            for (const auto& c : go->components())
+                if (c->TypeName() == type && seen++ == k) found = c.get();
+            return found == nullptr;
+        });
+    }
+    if (!found)
+        error = k < 0 ? "no loaded object has a component \"" + std::string(type) + "\""
+                      : "there is no component \"" + std::string(type) + "\" number " + std::to_string(k);
+    return found ? found->gameObject() : nullptr;
+}
+
 GameObject* FieldTarget(std::string_view seg, std::string& error) {
-    // @TYPE.FIELD or @TYPE.FIELD[i]
+    // @TYPE.FIELD, @TYPE.FIELD[i], @TYPE, @TYPE[k]
     std::string_view reference = seg.substr(1);
     int index = -1;
     if (!reference.empty() && reference.back() == ']') {
@@ -73,10 +93,7 @@ GameObject* FieldTarget(std::string_view seg, std::string& error) {
         reference = reference.substr(0, open);
     }
     const size_t dot = reference.find('.');
-    if (dot == std::string_view::npos) {
-        error = "a field reference reads @TYPE.FIELD";
-        return nullptr;
-    }
+    if (dot == std::string_view::npos) return ComponentTarget(reference, index, error);
     const std::string_view type = reference.substr(0, dot), fieldName = reference.substr(dot + 1);
     Component* c = FirstComponentOfType(type);
     if (!c) {

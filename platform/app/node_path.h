@@ -5,6 +5,8 @@
 //   #i, name[k]     child i by index; the k-th child with that name
 //   @TYPE.FIELD[i]  (first segment) the node a field (or list entry) of the first component of TYPE
 //                   refers to
+//   @TYPE, @TYPE[k] (first segment) the node of the first component of TYPE, or of the k-th (from 0,
+//                   in hierarchy order, active or not)
 #include <string>
 #include <string_view>
 

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/game_record.h"
 #include "app/json_line.h"
 #include "app/node_line.h"
 #include "app/node_path.h"
 #include "app/scenario_input.h"
+#include "app/scenario_services.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
 #include "core/log.h"
@@ -17,14 +19,10 @@
 #include "paint/render_texture.h"
 #include "render/screenshot.h"
 #include "sdk/event_analytics.h"
+#include "services/application.h"
 #include "storage/player_prefs.h"
 
 namespace {
-GameRecordAccess& GameRecord() {
-    static GameRecordAccess access;
-    return access;
-}
-
 std::string Trim(std::string_view s) {
     const size_t b = s.find_first_not_of(" \t\r");
     if (b == std::string_view::npos) return {};
@@ -63,14 +61,15 @@ int ParseInt(const std::string& text, const char* what) {
 
 ScenarioPlayer::ScenarioPlayer(std::ostream& out) : out_(out) {
     AddCommands();
+    StartScenarioServices();
 }
 
-void ScenarioPlayer::SetGameRecord(GameRecordAccess access) {
-    GameRecord() = std::move(access);
+ScenarioPlayer::~ScenarioPlayer() {
+    RestoreScenarioServices();
 }
 
 void ScenarioPlayer::AdvanceFrames(int n) {
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !Application::quitRequested(); ++i) {
         AudioEngine::Advance(1.0f / 60);
         Engine::Instance().Frame(1.0f / 60);
     }
@@ -93,6 +92,10 @@ int ScenarioPlayer::Run(std::istream& in) {
         } catch (const std::exception& e) {
             Print(Json{{"error", e.what()}, {"line", number}});
             return 2;
+        }
+        if (Application::quitRequested()) {  // the game itself quit (the no-network panel's Quit)
+            Print(Json{{"quit", "game"}});
+            return 0;
         }
     }
     return 0;
@@ -161,17 +164,12 @@ void ScenarioPlayer::AddCommands() {
         Print(Json{{"field", reference}, {"value", f->write(c)}});
     };
     commands_["game"] = [this](const std::string& field) {
-        if (!GameRecord().get) ScenarioFail("the game record is not available in this build");
-        Json value;
-        if (!GameRecord().get(field, value)) ScenarioFail("the game record has no field \"" + field + "\"");
-        Print(Json{{"game", field}, {"value", value}});
+        Print(Json{{"game", field}, {"value", GameRecordField(field)}});
     };
     commands_["game-set"] = [](const std::string& a) {
-        if (!GameRecord().set) ScenarioFail("the game record is not available in this build");
         std::string value;
         const std::string field = FirstWord(a, value);
-        std::string error;
-        if (!GameRecord().set(field, value, error)) ScenarioFail(error);
+        SetGameRecordField(field, value);
     };
     commands_["prefs"] = [this](const std::string& a) {
         std::string rest;
@@ -201,6 +199,7 @@ void ScenarioPlayer::AddCommands() {
     commands_["resume"] = [](const std::string&) { Engine::Instance().SendApplicationPause(false); };
     commands_["quit"] = [this](const std::string&) { quit_ = true; };
 
+    AddServiceCommands(commands_);
     AddInputCommands(
         commands_, [this](const Json& j) { Print(j); }, node);
 

@@ -10,13 +10,6 @@
 
 #include "core/reflection.h"
 
-// The shared game record lives in the game code; it makes itself readable and writable here by name.
-struct GameRecordAccess {
-    std::function<bool(const std::string& field, Json& value)> get;
-    // Sets a field from the rest of a script line ("null" for nothing, true/false for flags).
-    std::function<bool(const std::string& field, const std::string& text, std::string& error)> set;
-};
-
 // A failing script line: the player prints {"error": message, "line": N} and stops.
 [[noreturn]] inline void ScenarioFail(std::string message) {
     throw std::runtime_error(std::move(message));
@@ -24,9 +17,11 @@ struct GameRecordAccess {
 
 class ScenarioPlayer {
   public:
+    // While a player exists, the game reads the script's clock and network setting.
     ScenarioPlayer(std::ostream& out);
-
-    static void SetGameRecord(GameRecordAccess access);
+    ~ScenarioPlayer();
+    ScenarioPlayer(const ScenarioPlayer&) = delete;
+    ScenarioPlayer& operator=(const ScenarioPlayer&) = delete;
 
     // Runs every line; returns the exit status (0 at the end or on quit, 2 after a failing line).
     int Run(std::istream& in);

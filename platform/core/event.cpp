@@ -1,23 +1,67 @@
 #include "core/event.h"
 
-void Event::AddListener(std::function<void()> call, std::string label) {
-    calls_.push_back({std::move(call), std::move(label)});
+#include <algorithm>
+
+Event::ListenerId Event::AddListener(std::function<void()> call, std::string label) {
+    Call c;
+    c.id = nextId_++;
+    c.fn = std::move(call);
+    c.label = std::move(label);
+    calls_.push_back(std::move(c));
+    return calls_.back().id;
+}
+
+Event::ListenerId Event::AddBinding(Component* target, std::function<void(Component*)> call,
+                                    std::string label) {
+    const ListenerId id = AddListener({}, std::move(label));
+    SetBinding(id, target, std::move(call));
+    return id;
+}
+
+void Event::SetBinding(ListenerId id, Component* target, std::function<void(Component*)> call) {
+    for (Call& c : calls_)
+        if (c.id == id) {
+            c.target = target;
+            c.bound = std::move(call);
+        }
+}
+
+bool Event::RemoveListener(ListenerId id) {
+    const auto it = std::find_if(calls_.begin(), calls_.end(), [id](const Call& c) { return c.id == id; });
+    if (it == calls_.end()) return false;
+    calls_.erase(it);
+    return true;
 }
 
 void Event::RemoveAllListeners() {
     calls_.clear();
 }
 
+bool Event::Contains(ListenerId id) const {
+    return std::any_of(calls_.begin(), calls_.end(), [id](const Call& c) { return c.id == id; });
+}
+
 void Event::Invoke() const {
     const std::vector<Call> snapshot = calls_;  // a listener may change the list
-    for (const Call& c : snapshot)
+    for (const Call& c : snapshot) {
+        if (!Contains(c.id)) continue;  // removed by an earlier listener
         if (c.fn) c.fn();
+        if (c.bound)
+            if (Component* target = c.target.get()) c.bound(target);
+    }
 }
 
 std::vector<std::string> Event::labels() const {
     std::vector<std::string> out;
     for (const Call& c : calls_) out.push_back(c.label);
     return out;
+}
+
+Event Event::CopiedFor(const CloneMap& map) const {
+    Event copy = *this;
+    for (Call& c : copy.calls_)
+        if (Component* moved = map.Find(c.target.get())) c.target = moved;
+    return copy;
 }
 
 namespace {
@@ -31,6 +75,51 @@ bool SplitBinding(const std::string& text, std::string& path, std::string& type,
     type = text.substr(colon + 1, dot - colon - 1);
     method = text.substr(dot + 1);
     return !path.empty() && !type.empty() && !method.empty();
+}
+
+// The binding's arguments as the method's reader takes them: null for a parameterless method, else a list
+// of one value per parameter ("arg" gives the one value of a one-parameter method, "args" the list).
+bool ReadArguments(const Json& entry, const MethodInfo& m, const std::string& name, Json& args,
+                   LoadContext& ctx) {
+    const bool hasArg = entry.is_object() && entry.contains("arg");
+    const bool hasArgs = entry.is_object() && entry.contains("args");
+    if (entry.is_object())
+        for (const auto& [key, value] : entry.items())
+            if (key != "call" && key != "arg" && key != "args") {
+                ctx.Error("unknown key \"" + key +
+                          "\" in a binding (it has \"call\" and \"arg\" or \"args\")");
+                return false;
+            }
+    const size_t n = m.argKinds.size();
+    if (hasArg && hasArgs) {
+        ctx.Error("a binding gives \"arg\" or \"args\", not both");
+        return false;
+    }
+    if (n == 0) {
+        if (hasArg || hasArgs) {
+            ctx.Error("method \"" + name + "\" takes no argument");
+            return false;
+        }
+        args = nullptr;
+        return true;
+    }
+    const std::string wanted =
+        std::to_string(n) + " argument" + (n == 1 ? "" : "s") + " (" + m.ArgKindList() + ")";
+    if (hasArg && n == 1 && !entry["arg"].is_null()) {
+        args = Json::array({entry["arg"]});
+        return true;
+    }
+    if (hasArgs && entry["args"].is_array() && entry["args"].size() == n) {
+        args = entry["args"];
+        return true;
+    }
+    if (hasArgs && entry["args"].is_array())
+        ctx.Error("method \"" + name + "\" takes " + wanted + ", the binding gives " +
+                  std::to_string(entry["args"].size()));
+    else
+        ctx.Error("method \"" + name + "\" needs " +
+                  (n == 1 ? "an argument (" + m.ArgKindList() + ")" : wanted + ", given as \"args\": [...]"));
+    return false;
 }
 }  // namespace
 
@@ -65,21 +154,22 @@ bool FieldTraits<Event>::Read(const Json& j, Event& out, LoadContext& ctx) {
             ok = false;
             continue;
         }
-        const Json arg = entry.is_object() && entry.contains("arg") ? entry["arg"] : Json(nullptr);
-        if (!m->argKind.empty() && arg.is_null()) {
-            ctx.Error("method \"" + type + "." + method + "\" needs an argument (" + m->argKind + ")");
+        Json args;
+        if (!ReadArguments(entry, *m, type + "." + method, args, ctx)) {
+            ok = false;
+            continue;
+        }
+        std::function<void(Component*)> fn = m->bind(args, ctx);
+        if (!fn) {
             ok = false;
             continue;
         }
         // The list slot is taken now so that listeners keep the order of the file.
-        out.AddListener({}, type + "." + method);
-        const size_t slot = out.listenerCount() - 1;
-        ctx.ResolveNode(path, [&out, &ctx, slot, m, arg, type, path](GameObject* go) -> std::string {
+        const Event::ListenerId slot = out.AddBinding(nullptr, {}, type + "." + method);
+        ctx.ResolveNode(path, [&out, slot, fn, type, path](GameObject* go) -> std::string {
             Component* target = go->GetComponentByTypeName(type);
             if (!target) return "node \"" + path + "\" has no component \"" + type + "\"";
-            std::function<void()> fn = m->bind(target, arg, ctx);
-            if (!fn) return "the argument of \"" + type + "." + m->name + "\" is not valid";
-            out.SetCall(slot, std::move(fn));
+            out.SetBinding(slot, target, fn);
             return "";
         });
     }

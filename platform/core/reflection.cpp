@@ -37,6 +37,42 @@ std::vector<std::string> Registry::TypeNames() const {
     return names;
 }
 
+const RecordInfo* Registry::FindRecord(std::string_view name) const {
+    auto it = records_.find(name);
+    return it == records_.end() ? nullptr : it->second.get();
+}
+
+RecordInfo& Registry::AddRecord(RecordInfo info) {
+    if (records_.count(info.name)) {
+        std::fprintf(stderr, "record type registered twice: %s\n", info.name.c_str());
+        std::abort();
+    }
+    const std::string name = info.name;
+    return *records_.emplace(name, std::make_unique<RecordInfo>(std::move(info))).first->second;
+}
+
+const RecordFieldInfo* RecordInfo::FindField(std::string_view n) const {
+    for (const RecordFieldInfo& f : fields)
+        if (f.name == n) return &f;
+    return nullptr;
+}
+
+GameObject* CloneMap::Find(const GameObject* original) const {
+    auto it = nodes_.find(original);
+    return it == nodes_.end() ? nullptr : it->second;
+}
+
+Component* CloneMap::Find(const Component* original) const {
+    auto it = components_.find(original);
+    return it == components_.end() ? nullptr : it->second;
+}
+
+std::string MethodInfo::ArgKindList() const {
+    std::string out;
+    for (const std::string& k : argKinds) out += (out.empty() ? "" : ", ") + k;
+    return out;
+}
+
 const TypeInfo* TypeInfo::base() const {
     return baseType ? Registry::Instance().Find(*baseType) : nullptr;
 }

@@ -10,14 +10,24 @@
 //
 // Field value types are described by FieldTraits<T> (ints, floats, bools, texts, optional texts,
 // vectors, colours, references, lists of these here; sprites, clips and textures where those types
-// live). A method takes no argument or one argument whose value the scene gives with the binding.
+// live). A method takes no argument or several, whose values the scene gives with the binding; a routine
+// method is started on its component when called (take routine parameters by value).
+//
+// A plain shared object that is not a component (the game record) registers its fields the same way,
+// through its accessor of the one instance:
+//
+//   BD_REGISTER_RECORD(GameManager, GameManager::Instance) {
+//       r.Field("sceneName", &GameManager::sceneName);
+//   }
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -40,9 +50,34 @@ class LoadContext {
     virtual void ResolveNode(const std::string& path, std::function<std::string(GameObject*)> assign) = 0;
 };
 
-// How values of one type are read from a scene file and printed back.
+// Where a copy of a node tree (Instantiate of a live object) maps each original node and component to
+// its copy, so that references inside the copied tree point into the copy.
+class CloneMap {
+  public:
+    void Add(const GameObject* original, GameObject* copy) { nodes_[original] = copy; }
+    void Add(const Component* original, Component* copy) { components_[original] = copy; }
+    // The copy of `original`, or null when it lies outside the copied tree.
+    GameObject* Find(const GameObject* original) const;
+    Component* Find(const Component* original) const;
+
+  private:
+    std::unordered_map<const GameObject*, GameObject*> nodes_;
+    std::unordered_map<const Component*, Component*> components_;
+};
+
+// How values of one type are read from a scene file and printed back. A type whose values hold
+// references into the scene also says how a copy re-points them (static void Copy(from, to, map));
+// every other value is copied by assignment.
 template <class T>
 struct FieldTraits;
+
+template <class T>
+void CopyFieldValue(const T& from, T& to, const CloneMap& map) {
+    if constexpr (requires { FieldTraits<T>::Copy(from, to, map); })
+        FieldTraits<T>::Copy(from, to, map);
+    else
+        to = from;
+}
 
 template <>
 struct FieldTraits<int> {
@@ -103,6 +138,10 @@ struct FieldTraits<Ref<GameObject>> {
     static constexpr const char* kind = "node path";
     static bool Read(const Json& j, Ref<GameObject>& out, LoadContext& ctx);
     static Json Write(const Ref<GameObject>& v);
+    static void Copy(const Ref<GameObject>& from, Ref<GameObject>& to, const CloneMap& map) {
+        GameObject* copy = map.Find(from.get());
+        to = copy ? copy : from.get();
+    }
 };
 
 // A reference to a component: the path of its node; the first component of the type there.
@@ -122,6 +161,10 @@ struct FieldTraits<Ref<C>> {
             });
     }
     static Json Write(const Ref<C>& v) { return v ? Json(v->gameObject()->Path()) : Json(nullptr); }
+    static void Copy(const Ref<C>& from, Ref<C>& to, const CloneMap& map) {
+        Component* copy = map.Find(static_cast<const Component*>(from.get()));
+        to = copy ? ComponentAs<C>(copy) : from.get();
+    }
 };
 
 template <class T>
@@ -143,6 +186,10 @@ struct FieldTraits<std::vector<T>> {
         for (const T& e : v) a.push_back(FieldTraits<T>::Write(e));
         return a;
     }
+    static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& map) {
+        to.resize(from.size());
+        for (size_t i = 0; i < from.size(); ++i) CopyFieldValue(from[i], to[i], map);
+    }
 };
 
 struct FieldInfo {
@@ -150,15 +197,20 @@ struct FieldInfo {
     std::string kind;
     std::function<bool(Component*, const Json&, LoadContext&)> read;
     std::function<Json(const Component*)> write;
+    // Sets the field of `to` (a copy of `from`, of the same type) to the value of `from`'s.
+    std::function<void(const Component* from, Component* to, const CloneMap&)> copy;
 };
 
 struct MethodInfo {
     std::string name;
-    std::string argKind;  // empty for a parameterless method
+    std::vector<std::string> argKinds;  // the kind of each parameter; empty for a parameterless method
     // Parameterless call (Invoke by name, bindings without an argument).
     std::function<void(Component*)> call;
-    // Reads the binding's argument and returns the call to make on each click (null after an error).
-    std::function<std::function<void()>(Component*, const Json&, LoadContext&)> bind;
+    // Reads the binding's arguments (a list of one value per parameter; null for a parameterless method)
+    // and returns the call to make on a target component on each click (null after an error).
+    std::function<std::function<void(Component*)>(const Json& args, LoadContext&)> bind;
+    // "text, number, bool": the parameter kinds for messages.
+    std::string ArgKindList() const;
     bool callable() const { return static_cast<bool>(call); }
     void Call(Component* c) const { call(c); }
 };
@@ -181,6 +233,21 @@ class TypeInfo {
     const TypeInfo* base() const;
 };
 
+// A field of a registered record, read and written on the record's one instance.
+struct RecordFieldInfo {
+    std::string name;
+    std::string kind;
+    std::function<bool(const Json&, LoadContext&)> read;
+    std::function<Json()> write;
+};
+
+// A plain shared object registered by name with its fields (BD_REGISTER_RECORD).
+struct RecordInfo {
+    std::string name;
+    std::vector<RecordFieldInfo> fields;
+    const RecordFieldInfo* FindField(std::string_view n) const;
+};
+
 class Registry {
   public:
     static Registry& Instance();
@@ -189,9 +256,27 @@ class Registry {
     std::vector<std::string> TypeNames() const;
     TypeInfo& Add(TypeInfo info);
 
+    const RecordInfo* FindRecord(std::string_view name) const;
+    RecordInfo& AddRecord(RecordInfo info);
+
   private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
     std::map<std::type_index, TypeInfo*> byType_;
+    std::map<std::string, std::unique_ptr<RecordInfo>, std::less<>> records_;
+};
+
+// How a method parameter of type A is held by a binding: by value, with raw pointers to nodes and
+// components held as references (so a destroyed target reads as null when the call is made).
+template <class A>
+struct BindingArg {
+    using Stored = std::remove_cvref_t<A>;
+    static const Stored& Pass(const Stored& v) { return v; }
+};
+template <class P>
+requires std::is_base_of_v<GameObject, P> || std::is_base_of_v<Component, P>
+struct BindingArg<P*> {
+    using Stored = Ref<P>;
+    static P* Pass(const Stored& v) { return v.get(); }
 };
 
 template <class T>
@@ -201,13 +286,15 @@ class TypeBuilder {
 
     template <class F>
     TypeBuilder& Field(std::string name, F T::*member) {
-        info_.fields.push_back(FieldInfo{name, FieldTraits<F>::kind,
-                                         [member](Component* c, const Json& j, LoadContext& ctx) {
-                                             return FieldTraits<F>::Read(j, static_cast<T*>(c)->*member, ctx);
-                                         },
-                                         [member](const Component* c) {
-                                             return FieldTraits<F>::Write(static_cast<const T*>(c)->*member);
-                                         }});
+        info_.fields.push_back(FieldInfo{
+            name, FieldTraits<F>::kind,
+            [member](Component* c, const Json& j, LoadContext& ctx) {
+                return FieldTraits<F>::Read(j, static_cast<T*>(c)->*member, ctx);
+            },
+            [member](const Component* c) { return FieldTraits<F>::Write(static_cast<const T*>(c)->*member); },
+            [member](const Component* from, Component* to, const CloneMap& map) {
+                CopyFieldValue(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, map);
+            }});
         return *this;
     }
 
@@ -228,22 +315,19 @@ class TypeBuilder {
         return AddParameterless(std::move(name),
                                 [m](Component* c) { c->StartCoroutine((static_cast<T*>(c)->*m)()); });
     }
-    template <class A>
-    TypeBuilder& Method(std::string name, void (T::*m)(A)) {
-        using V = std::remove_cvref_t<A>;
-        MethodInfo info;
-        info.name = std::move(name);
-        info.argKind = FieldTraits<V>::kind;
-        info.bind = [m](Component* c, const Json& j, LoadContext& ctx) -> std::function<void()> {
-            auto value = std::make_shared<V>();
-            if (!FieldTraits<V>::Read(j, *value, ctx)) return {};
-            Ref<Component> target(c);
-            return [target, m, value] {
-                if (Component* t = target.get()) (static_cast<T*>(t)->*m)(*value);
-            };
-        };
-        info_.methods.push_back(std::move(info));
-        return *this;
+    // Methods with parameters: a binding gives one value per parameter, written as a field value of
+    // the parameter's type.
+    template <class... A>
+    requires(sizeof...(A) > 0) TypeBuilder& Method(std::string name, void (T::*m)(A...)) {
+        return AddWithArgs<A...>(std::move(name), [m](T* t, const typename BindingArg<A>::Stored&... args) {
+            (t->*m)(BindingArg<A>::Pass(args)...);
+        });
+    }
+    template <class... A>
+    requires(sizeof...(A) > 0) TypeBuilder& Method(std::string name, Routine (T::*m)(A...)) {
+        return AddWithArgs<A...>(std::move(name), [m](T* t, const typename BindingArg<A>::Stored&... args) {
+            t->StartCoroutine((t->*m)(BindingArg<A>::Pass(args)...));
+        });
     }
 
   private:
@@ -251,14 +335,42 @@ class TypeBuilder {
         MethodInfo info;
         info.name = std::move(name);
         info.call = call;
-        info.bind = [call](Component* c, const Json& j, LoadContext& ctx) -> std::function<void()> {
-            if (!j.is_null()) {
+        info.bind = [call](const Json& args, LoadContext& ctx) -> std::function<void(Component*)> {
+            if (!args.is_null()) {
                 ctx.Error("this method takes no argument");
                 return {};
             }
-            Ref<Component> target(c);
-            return [target, call] {
-                if (Component* t = target.get()) call(t);
+            return call;
+        };
+        info_.methods.push_back(std::move(info));
+        return *this;
+    }
+
+    template <class... A, class Call>
+    TypeBuilder& AddWithArgs(std::string name, Call call) {
+        MethodInfo info;
+        info.name = std::move(name);
+        info.argKinds = {FieldTraits<typename BindingArg<A>::Stored>::kind...};
+        info.bind = [call](const Json& args, LoadContext& ctx) -> std::function<void(Component*)> {
+            using Values = std::tuple<typename BindingArg<A>::Stored...>;
+            if (!args.is_array() || args.size() != sizeof...(A)) {
+                ctx.Error("expected " + std::to_string(sizeof...(A)) + " argument" +
+                          (sizeof...(A) == 1 ? "" : "s"));
+                return {};
+            }
+            // Held by the binding; references among the values are filled in when the tree is resolved.
+            auto values = std::make_shared<Values>();
+            bool ok = true;
+            std::apply(
+                [&](auto&... v) {
+                    size_t i = 0;
+                    ((ok = FieldTraits<std::remove_cvref_t<decltype(v)>>::Read(args[i++], v, ctx) && ok),
+                     ...);
+                },
+                *values);
+            if (!ok) return {};
+            return [call, values](Component* c) {
+                std::apply([&](const auto&... v) { call(static_cast<T*>(c), v...); }, *values);
             };
         };
         info_.methods.push_back(std::move(info));
@@ -284,3 +396,40 @@ bool RegisterComponent(const char* name, void (*reflect)(TypeBuilder<T>&)) {
     static void bd_reflect_##T(TypeBuilder<T>& r);                                                    \
     [[maybe_unused]] static const bool bd_registered_##T = RegisterComponent<T>(#T, &bd_reflect_##T); \
     static void bd_reflect_##T([[maybe_unused]] TypeBuilder<T>& r)
+
+template <class T>
+class RecordBuilder {
+  public:
+    RecordBuilder(RecordInfo& info, T* (*instance)()) : info_(info), instance_(instance) {}
+
+    template <class F>
+    RecordBuilder& Field(std::string name, F T::*member) {
+        info_.fields.push_back(RecordFieldInfo{
+            name, FieldTraits<F>::kind,
+            [member, instance = instance_](const Json& j, LoadContext& ctx) {
+                return FieldTraits<F>::Read(j, instance()->*member, ctx);
+            },
+            [member, instance = instance_] { return FieldTraits<F>::Write(instance()->*member); }});
+        return *this;
+    }
+
+  private:
+    RecordInfo& info_;
+    T* (*instance_)();
+};
+
+template <class T>
+bool RegisterRecord(const char* name, T* (*instance)(), void (*reflect)(RecordBuilder<T>&)) {
+    RecordInfo info;
+    info.name = name;
+    RecordInfo& added = Registry::Instance().AddRecord(std::move(info));
+    RecordBuilder<T> builder(added, instance);
+    reflect(builder);
+    return true;
+}
+
+#define BD_REGISTER_RECORD(T, INSTANCE)                           \
+    static void bd_reflect_record_##T(RecordBuilder<T>& r);       \
+    [[maybe_unused]] static const bool bd_registered_record_##T = \
+        RegisterRecord<T>(#T, &INSTANCE, &bd_reflect_record_##T); \
+    static void bd_reflect_record_##T([[maybe_unused]] RecordBuilder<T>& r)

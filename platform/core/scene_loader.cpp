@@ -41,17 +41,21 @@ bool IsTextKind(std::string_view kind) {
            kind == FieldTraits<Ref<GameObject>>::kind;
 }
 
-// Whether the method a binding text "path:Type.Method" names takes a text argument.
-bool BindingTakesText(const Json& call) {
-    if (!call.is_string()) return false;
+// The method a binding text "path:Type.Method" names (null when it names none).
+const MethodInfo* BoundMethod(const Json& call) {
+    if (!call.is_string()) return nullptr;
     const std::string& text = call.get_ref<const std::string&>();
     const size_t colon = text.rfind(':');
     const size_t dot = colon == std::string::npos ? std::string::npos : text.find('.', colon);
-    if (dot == std::string::npos) return false;
+    if (dot == std::string::npos) return nullptr;
     const TypeInfo* type =
         Registry::Instance().Find(std::string_view(text).substr(colon + 1, dot - colon - 1));
-    const MethodInfo* m = type ? type->FindMethod(std::string_view(text).substr(dot + 1)) : nullptr;
-    return m && IsTextKind(m->argKind);
+    return type ? type->FindMethod(std::string_view(text).substr(dot + 1)) : nullptr;
+}
+
+// Whether argument i of the method is a text (its placeholders then give texts).
+bool TakesText(const MethodInfo* m, size_t i) {
+    return m && i < m->argKinds.size() && IsTextKind(m->argKinds[i]);
 }
 
 std::string FieldNames(const TypeInfo& type) {
@@ -606,15 +610,6 @@ void SceneLoader::ReadFields(Component* c, const TypeInfo& type, const Json& ent
 
 void SceneLoader::ReadField(Component* c, const FieldInfo& field, const Json& value, const Scope& scope,
                             const std::string& place) {
-    if (field.kind == FieldTraits<Event>::kind && value.is_array()) {
-        for (const Json& binding : value) {
-            if (!binding.is_object()) continue;
-            for (const auto& [key, v] : binding.items())
-                if (key != "call" && key != "arg")
-                    Fail(scope, place,
-                         "unknown key \"" + key + "\" in a binding (it has \"call\" and \"arg\")");
-        }
-    }
     Json expanded;
     const Json* v = &value;
     if (HasPlaceholders(value)) {
@@ -645,18 +640,28 @@ bool SceneLoader::ExpandField(const FieldInfo& field, const Json& value, const S
     if (IsTextKind(field.kind)) return ExpandValue(value, vars, Place::Text, out, error);
     if (field.kind != FieldTraits<Event>::kind || !value.is_array())
         return ExpandValue(value, vars, Place::Value, out, error);
-    // Bindings: the call is a text; the argument is a text when the method takes one.
+    // Bindings: the call is a text; an argument is a text where the method takes one.
     out = Json::array();
     for (const Json& binding : value) {
         Json b;
         if (binding.is_object()) {
             b = Json::object();
-            const bool textArg = binding.contains("call") && BindingTakesText(binding["call"]);
-            for (const auto& [key, v] : binding.items())
-                if (!ExpandValue(v, vars,
-                                 key == "call" || (key == "arg" && textArg) ? Place::Text : Place::Value,
-                                 b[key], error))
+            const MethodInfo* m = binding.contains("call") ? BoundMethod(binding["call"]) : nullptr;
+            for (const auto& [key, v] : binding.items()) {
+                if (key == "args" && v.is_array()) {
+                    b[key] = Json::array();
+                    for (size_t i = 0; i < v.size(); ++i)
+                        if (!ExpandValue(v[i], vars, TakesText(m, i) ? Place::Text : Place::Value, b[key][i],
+                                         error))
+                            return false;
+                    continue;
+                }
+                if (!ExpandValue(
+                        v, vars,
+                        key == "call" || (key == "arg" && TakesText(m, 0)) ? Place::Text : Place::Value,
+                        b[key], error))
                     return false;
+            }
         } else if (!ExpandValue(binding, vars, Place::Text, b, error)) {
             return false;
         }

@@ -36,3 +36,6 @@ void Application::Quit() {
 bool Application::quitRequested() {
     return State().quitRequested;
 }
+void Application::CancelQuit() {
+    State().quitRequested = false;
+}

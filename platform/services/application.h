@@ -27,6 +27,8 @@ class Application {
     // Asks the main loop to end after the current frame.
     static void Quit();
     static bool quitRequested();
+    // Forgets a quit request (a new run in the same process: the scenario player's tests).
+    static void CancelQuit();
 
     // The interface check, unless an override is set (tests, scenario scripts); nullopt clears it.
     static NetworkReachability internetReachability();

@@ -8,9 +8,9 @@ namespace chr = std::chrono;
 
 namespace {
 
-std::optional<DateTime>& NowOverride() {
-    static std::optional<DateTime> now;
-    return now;
+std::function<DateTime()>& Clock() {
+    static std::function<DateTime()> clock;
+    return clock;
 }
 
 constexpr chr::sys_days kEpoch = chr::sys_days(chr::year(1) / chr::January / 1);
@@ -28,7 +28,7 @@ int64_t TimeOfDay(int64_t ms) {
 }  // namespace
 
 DateTime DateTime::Now() {
-    if (NowOverride()) return *NowOverride();
+    if (Clock()) return Clock()();
     const auto now = chr::system_clock::now();
     const std::time_t seconds = chr::system_clock::to_time_t(chr::floor<chr::seconds>(now));
     const int ms =
@@ -42,7 +42,14 @@ DateTime DateTime::Now() {
 }
 
 void DateTime::SetNowOverride(std::optional<DateTime> now) {
-    NowOverride() = now;
+    if (now)
+        Clock() = [fixed = *now] { return fixed; };
+    else
+        Clock() = nullptr;
+}
+
+void DateTime::SetClock(std::function<DateTime()> clock) {
+    Clock() = std::move(clock);
 }
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,

@@ -6,6 +6,7 @@
 // "12/23/2026 3:04:05 PM". Parse reads exactly that form back; the text holds whole seconds.
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +18,13 @@ class DateTime {
     // Midnight of 1/1/0001.
     DateTime() = default;
 
-    // The local time now, or the override while one is set.
+    // The local time now: the wall clock, or the clock set in its place.
     static DateTime Now();
-    // Fixes what Now() returns (tests, scenario scripts); nullopt goes back to the clock.
+    // Fixes what Now() returns (tests); nullopt goes back to the wall clock.
     static void SetNowOverride(std::optional<DateTime> now);
+    // A clock that Now() reads in place of the wall clock (the scenario player's, which moves with the
+    // frames); null goes back to the wall clock.
+    static void SetClock(std::function<DateTime()> clock);
 
     // Nullopt when a part is out of range (February 30th, hour 24, year 0, ...).
     static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,

@@ -5,17 +5,31 @@
 
 #include "../storage/temp_dir.h"
 #include "app/scenario_player.h"
+#include "app/scenario_services.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
 #include "core/log.h"
+#include "core/reflection.h"
 #include "core/scene_file.h"
+#include "core/time.h"
 #include "render/screen.h"
 #include "resources/resources.h"
+#include "services/application.h"
+#include "services/date_time.h"
 #include "storage/player_prefs.h"
 #include "ui/event_system.h"
 #include "ui/input.h"
 
 namespace {
+// The game's own quit, as a button calls it.
+class QuitButton : public Component {
+  public:
+    void QuitGame() { Application::Quit(); }
+};
+BD_REGISTER_COMPONENT(QuitButton) {
+    r.Method("QuitGame", &QuitButton::QuitGame);
+}
+
 struct Result {
     std::vector<Json> lines;
     int status = 0;
@@ -101,14 +115,16 @@ TEST_F(ScenarioPlayerTest, TapsThatNothingCanReceiveAreReported) {
 TEST_F(ScenarioPlayerTest, PathFormsFindTheSameNodes) {
     const Result r =
         Run("scene Probe\nget /Canvas/#2/#1\nget Group/Twin[1]\nget Canvas/Group/#0\nget Hidden\n"
-            "field DOTweenAnimation.duration\nfield Button.interactable\n");
+            "field DOTweenAnimation.duration\nfield Button.interactable\nget @Image[1]\nget @Text\n");
     ASSERT_EQ(r.status, 0) << r.lines.back();
     EXPECT_EQ(r.lines[0]["name"], "Twin");
     EXPECT_EQ(r.lines[1]["name"], "Twin");
     EXPECT_EQ(r.lines[2]["name"], "Twin");
     EXPECT_EQ(r.lines[3]["activeSelf"], false);  // name lookups see inactive nodes too
     EXPECT_EQ(r.lines[4], Json::parse(R"({"field": "DOTweenAnimation.duration", "value": 1.0})"));
-    EXPECT_EQ(r.lines[5]["value"], true);  // the first Button on an active object: Go's
+    EXPECT_EQ(r.lines[5]["value"], true);     // the first Button on an active object: Go's
+    EXPECT_EQ(r.lines[6]["name"], "Locked");  // the second image in hierarchy order
+    EXPECT_EQ(r.lines[7]["name"], "Label");
 }
 
 TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
@@ -121,6 +137,10 @@ TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
         {"get /Nowhere", "Nowhere"},
         {"get Group/Twin[5]", "Twin[5]"},
         {"get @DOTweenAnimation.target", "does not refer to a node"},
+        {"get @Image[2]", "there is no component \"Image\" number 2"},
+        {"network maybe", "on or off"},
+        {"clock set tomorrow", "clock set takes a date and time"},
+        {"clock +-5", "0 or more"},
         {"field Nope.x", "Nope"},
         {"field Button.nope", "nope"},
         {"scene Missing", "Missing"},
@@ -162,5 +182,29 @@ TEST_F(ScenarioPlayerTest, QuitEndsTheRunAtOnceAndLogSoundsAndEventsDrain) {
     EXPECT_EQ(r.lines[1], Json::parse(R"({"sounds": []})"));
     EXPECT_EQ(r.lines[2], Json::parse(R"({"events": []})"));
     EXPECT_EQ(r.lines[3]["frame"], 31);
+}
+TEST_F(ScenarioPlayerTest, TheGameQuittingEndsTheRunWithItsOwnLine) {
+    const Result r = Run("scene Quitting\ntap /Canvas/Quit\nget /Nowhere\n");
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0], Json::parse(R"({"quit": "game"})"));
+    EXPECT_EQ(Run("scene Other\ntime?\n").lines.size(), 1u);  // the next run starts afresh
+}
+
+TEST_F(ScenarioPlayerTest, TheScriptsClockMovesWithTheFramesAndNetworkIsOnUntilSwitchedOff) {
+    ScenarioPlayer::CommandTable commands;
+    AddServiceCommands(commands);
+    StartScenarioServices();
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    commands["network"]("off");
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+
+    commands["clock"]("set 12/23/2026 11:59:30 PM");
+    EXPECT_EQ(DateTime::Now().ToString(), "12/23/2026 11:59:30 PM");
+    ScenarioPlayer::AdvanceFrames(60 * 30);
+    EXPECT_EQ(DateTime::Now().ToString(), "12/24/2026 12:00:00 AM");
+    commands["clock"]("+86400");
+    EXPECT_EQ(DateTime::Now().ToString(), "12/25/2026 12:00:00 AM");
+    RestoreScenarioServices();
 }
 }  // namespace

@@ -1,7 +1,9 @@
-// Cost of the play scene "GamePlay" headless: loading it cold (scene files parsed, objects built,
-// sprites loaded, the art pack's manifest read into the cache), a frame of the idle scene, and a
-// frame while the intro plays. Drawing is not part of any case. Targets: LoadGamePlay at most 150 ms,
-// IdleFrameGamePlay at most 30 µs, IntroFrameGamePlay at most 60 µs.
+// Cost of the scenes headless: loading one cold (scene files parsed, objects built, sprites loaded,
+// the art pack's manifest read into the cache), a frame of the idle scene once its entrance is over,
+// and for the play scene a frame while its intro plays. Drawing is not part of any case. Targets:
+// LoadGamePlay at most 150 ms, IdleFrameGamePlay at most 30 µs, IntroFrameGamePlay at most 60 µs;
+// LoadMainMenu and LoadSelectionScene at most LoadGamePlay, their idle frames at most
+// IdleFrameGamePlay.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -45,27 +47,26 @@ void StartServices() {
     Screen::SetSize(540, 960);
 }
 
-// Loads "GamePlay" from nothing cached: the scene files, the sprites and the art manifest are read
+// Loads the scene from nothing cached: the scene files, the sprites and the art manifest are read
 // again.
-bool LoadCold(benchmark::State& state) {
+bool LoadCold(benchmark::State& state, const std::string& scene) {
     std::string error;
     Resources::SetRoots({Paths().assets + "/Resources", Paths().generatedArt});
-    if (!SceneFiles::Install(Paths().assets + "/Scenes", error) ||
-        !SceneManager::LoadNow("GamePlay", error)) {
-        state.SkipWithError(("cannot load GamePlay: " + error).c_str());
+    if (!SceneFiles::Install(Paths().assets + "/Scenes", error) || !SceneManager::LoadNow(scene, error)) {
+        state.SkipWithError(("cannot load " + scene + ": " + error).c_str());
         return false;
     }
     return true;
 }
 
-void LoadGamePlay(benchmark::State& state) {
+void Load(benchmark::State& state, const std::string& scene) {
     StartServices();
     for (auto _ : state) {
         state.PauseTiming();
         Engine::Instance().Reset();
         Random::InitState(1);
         state.ResumeTiming();
-        if (!LoadCold(state)) break;
+        if (!LoadCold(state, scene)) break;
         state.PauseTiming();
         Debug::TakeLines();
         state.ResumeTiming();
@@ -74,20 +75,39 @@ void LoadGamePlay(benchmark::State& state) {
 }
 
 // Starts the scene and plays it for `seconds` before the measured frames.
-bool StartScene(benchmark::State& state, float seconds) {
+bool StartScene(benchmark::State& state, float seconds, const std::string& scene = "GamePlay") {
     Engine::Instance().Reset();
     Random::InitState(1);
-    if (!LoadCold(state)) return false;
+    if (!LoadCold(state, scene)) return false;
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) RunFrame(kFrame);
     return true;
 }
 
-void IdleFrameGamePlay(benchmark::State& state) {
+// A frame of the scene `seconds` after it started, when its entrance has ended.
+void IdleFrame(benchmark::State& state, const std::string& scene, float seconds) {
     StartServices();
-    if (!StartScene(state, 5.0f)) return;
+    if (!StartScene(state, seconds, scene)) return;
     for (auto _ : state) RunFrame(kFrame);
     Engine::Instance().Reset();
 }
+
+// The menu's entrance and the mode cards' entrance with the scroll end within 8 s.
+struct SceneCase {
+    const char* scene;
+    float settled;
+};
+constexpr SceneCase kScenes[] = {{"GamePlay", 5.0f}, {"MainMenu", 8.0f}, {"SelectionScene", 8.0f}};
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const SceneCase& c : kScenes) {
+        benchmark::RegisterBenchmark((std::string("Load") + c.scene).c_str(), Load, std::string(c.scene))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("IdleFrame") + c.scene).c_str(), IdleFrame,
+                                     std::string(c.scene), c.settled)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 // The intro's frames after the scene's first one; that first frame, where every component's Start runs
 // (the painters build their canvases), is the case StartFrameGamePlay.
@@ -121,8 +141,6 @@ void StartFrameGamePlay(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(LoadGamePlay)->Unit(benchmark::kMillisecond);
-BENCHMARK(IdleFrameGamePlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IntroFrameGamePlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartFrameGamePlay)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

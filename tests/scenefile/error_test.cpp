@@ -96,8 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "(Kinds).onClick: method \"Calls.Take\" needs an argument"},
         BadCase{
             "unknown binding key",
-            R"({"components": [{"type": "Calls"}, {"type": "Kinds", "onClick": [{"call": ".:Calls.Ping", "args": 1}]}]})",
-            "(Kinds).onClick: unknown key \"args\" in a binding"},
+            R"({"components": [{"type": "Calls"}, {"type": "Kinds", "onClick": [{"call": ".:Calls.Ping", "argument": 1}]}]})",
+            "(Kinds).onClick: unknown key \"argument\" in a binding"},
+        BadCase{
+            "too few arguments",
+            R"({"components": [{"type": "Calls"}, {"type": "Kinds", "onClick": [{"call": ".:Calls.Place", "args": ["a", 1]}]}]})",
+            "method \"Calls.Place\" takes 4 arguments (text, number, bool, node path), the binding gives 2"},
+        BadCase{
+            "an argument of the wrong kind",
+            R"({"components": [{"type": "Calls"}, {"type": "Kinds", "onClick": [{"call": ".:Calls.Place", "args": ["a", "far", true, null]}]}]})",
+            "(Kinds).onClick: expected a number"},
+        BadCase{
+            "an argument naming no node",
+            R"({"components": [{"type": "Calls"}, {"type": "Kinds", "onClick": [{"call": ".:Calls.Place", "args": ["a", 1, true, "/Nowhere"]}]}]})",
+            "\"/Nowhere\" resolves to nothing"},
         BadCase{"binding to a node without the component",
                 R"({"components": [{"type": "Kinds", "onClick": ["/Half:Calls.Ping"]}]})",
                 "(Kinds).onClick: node \"/Half\" has no component \"Calls\""},

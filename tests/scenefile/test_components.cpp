@@ -28,6 +28,13 @@ BD_REGISTER_COMPONENT(Calls) {
     r.Method("Take", &Calls::Take);
     r.Method("Say", &Calls::Say);
     r.Method("Aim", &Calls::Aim);
+    r.Method("Place", &Calls::Place);
+    r.Method("Later", &Calls::Later);
+}
+
+Routine Calls::Later(std::string text, float seconds) {
+    co_await WaitForSeconds(seconds);
+    calls.push_back("Later " + text);
 }
 
 BD_REGISTER_COMPONENT(Probe) {

@@ -9,6 +9,7 @@
 #include "core/game_object.h"
 #include "core/math.h"
 #include "core/ref.h"
+#include "core/routine.h"
 
 // One field of each kind a scene can set.
 class Kinds : public Component {
@@ -36,6 +37,11 @@ class Calls : public Component {
     void Take(int v) { calls.push_back("Take " + std::to_string(v)); }
     void Say(std::string text) { calls.push_back("Say " + text); }
     void Aim(Ref<GameObject> go) { calls.push_back("Aim " + (go ? go->Path() : std::string("null"))); }
+    void Place(std::string name, float x, bool flag, GameObject* go) {
+        calls.push_back("Place " + name + " " + std::to_string(x) + (flag ? " on " : " off ") +
+                        (go ? go->Path() : std::string("null")));
+    }
+    Routine Later(std::string text, float seconds);
 };
 
 // Writes its lifecycle callbacks, with its tag and its `count` field, to Log().

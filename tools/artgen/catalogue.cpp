@@ -42,6 +42,7 @@
 #include "draw_body.h"
 #include "draw_dresses.h"
 #include "draw_face.h"
+#include "draw_front.h"
 #include "draw_hands.h"
 #include "draw_jewellery.h"
 #include "draw_ui.h"
@@ -715,6 +716,7 @@ std::vector<SpriteJob> BuildCatalogue() {
     AddAvatars(jobs);
     AddCategoryIcons(jobs, Families());
     AddBackgrounds(jobs);
+    AddFrontEnd(jobs);
     return jobs;
 }
 

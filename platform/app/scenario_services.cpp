@@ -1,0 +1,70 @@
+#include "app/scenario_services.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/time.h"
+#include "services/application.h"
+#include "services/date_time.h"
+
+namespace {
+
+// The script's clock: a date and time fixed at a moment of game time, moving on with it.
+struct ScriptClock {
+    DateTime base;
+    double baseTime = 0;  // Time::timeAsDouble when `base` was set
+
+    DateTime Now() const { return base.AddSeconds(Time::timeAsDouble - baseTime); }
+    void Set(DateTime now) {
+        base = now;
+        baseTime = Time::timeAsDouble;
+    }
+};
+
+ScriptClock& Clock() {
+    static ScriptClock clock;
+    return clock;
+}
+
+}  // namespace
+
+void StartScenarioServices() {
+    Application::CancelQuit();
+    Clock().Set(DateTime::Now());
+    DateTime::SetClock([] { return Clock().Now(); });
+    Application::SetReachabilityOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+void RestoreScenarioServices() {
+    DateTime::SetClock(nullptr);
+    Application::SetReachabilityOverride(std::nullopt);
+}
+
+void AddServiceCommands(ScenarioPlayer::CommandTable& commands) {
+    commands["network"] = [](const std::string& state) {
+        if (state != "on" && state != "off") ScenarioFail("network takes on or off");
+        Application::SetReachabilityOverride(state == "on" ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                           : NetworkReachability::NotReachable);
+    };
+    commands["clock"] = [](const std::string& args) {
+        if (args.starts_with("set ")) {
+            const std::string text = args.substr(4);
+            const std::optional<DateTime> now = DateTime::Parse(text);
+            if (!now)
+                ScenarioFail("clock set takes a date and time like 12/23/2026 3:04:05 PM, not \"" + text +
+                             "\"");
+            Clock().Set(*now);
+            return;
+        }
+        if (args.starts_with("+")) {
+            double seconds = 0;
+            const char* end = args.data() + args.size();
+            auto [p, ec] = std::from_chars(args.data() + 1, end, seconds);
+            if (ec != std::errc() || p != end || !std::isfinite(seconds) || seconds < 0)
+                ScenarioFail("clock +SECONDS takes a number of seconds, 0 or more");
+            Clock().Set(Clock().Now().AddSeconds(seconds));
+            return;
+        }
+        ScenarioFail("clock takes set TEXT or +SECONDS");
+    };
+}
