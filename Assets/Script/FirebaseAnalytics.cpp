@@ -20,3 +20,7 @@ void FirebaseAnalytics::LogEvent(const std::string& name, const std::string& par
                                  const std::string& parameterValue) {
     if (isReady) EventAnalyticsSdk::LogEvent(name, parameterName, parameterValue);
 }
+
+void FirebaseAnalytics::LogEvent(const std::string& name) {
+    if (isReady) EventAnalyticsSdk::LogEvent(name);
+}

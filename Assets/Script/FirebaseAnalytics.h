@@ -16,6 +16,8 @@ class FirebaseAnalytics : public Component {
 
     static void LogEvent(const std::string& name, const std::string& parameterName,
                          const std::string& parameterValue);
+    // The same event without a parameter.
+    static void LogEvent(const std::string& name);
 
     void Start() override;
 };

@@ -155,6 +155,8 @@ BD_REGISTER_COMPONENT(DressUp_Scene) {
     r.Method("BG", &DressUp_Scene::BG);
     r.Method("RemoveItem", &DressUp_Scene::RemoveItem);
     r.Method("Ok_Call", &DressUp_Scene::Ok_Call);
+    r.Method("Ok_Call_reward", &DressUp_Scene::Ok_Call_reward);
+    r.Method("UseForEver", &DressUp_Scene::UseForEver);
     r.Method("OnComplete", &DressUp_Scene::OnComplete);
     r.Method("OnCompletes", &DressUp_Scene::OnCompletes);
     r.Method("preview", &DressUp_Scene::preview);
@@ -179,6 +181,7 @@ BD_REGISTER_COMPONENT(DressUp_Scene) {
     r.Method("rewardScreen_Enable", &DressUp_Scene::rewardScreen_Enable);
     r.Method("ClaimBtnCall", &DressUp_Scene::ClaimBtnCall);
     r.Method("ClaimBtn", &DressUp_Scene::ClaimBtn);
+    r.Method("claimbtnreward", &DressUp_Scene::claimbtnreward);
     r.Method("CompleteMethod", &DressUp_Scene::CompleteMethod);
     r.Method("claimr", &DressUp_Scene::claimr);
 }

@@ -200,6 +200,8 @@ class DressUp_Scene : public Component {
     // The not-enough-gems popup: close it, watch an ad for 500 gems, or watch one to unlock the item for
     // good; the ad manager calls the reward steps back.
     void Ok_Call();
+    void Ok_Call_reward();
+    void UseForEver();
     void OnComplete();
     void OnCompletes();
 
@@ -230,6 +232,7 @@ class DressUp_Scene : public Component {
     Routine rewardScreen_Enable();
     void ClaimBtnCall();
     Routine ClaimBtn();
+    void claimbtnreward();
     void CompleteMethod();
     Routine claimr();
 

@@ -3,12 +3,23 @@
 // spending. The ad manager calls the reward steps back only when the reward was earned.
 #include "Scripts/DressUp_Scene.h"
 #include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/MaxMediationManager.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
 #include "core/log.h"
 #include "ui/button.h"
 
 using namespace DressUpRig;
+
+void DressUp_Scene::Ok_Call_reward() {
+    if (!ready_) return;
+    MaxMediationManager::Instance()->ShowRewardedAd(this, &DressUp_Scene::OnComplete);
+}
+
+void DressUp_Scene::UseForEver() {
+    if (!ready_) return;
+    MaxMediationManager::Instance()->ShowRewardedAd(this, &DressUp_Scene::OnCompletes);
+}
 
 void DressUp_Scene::OnComplete() {
     if (!ready_) return;

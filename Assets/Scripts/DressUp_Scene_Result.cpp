@@ -4,6 +4,7 @@
 #include "Script/FirebaseAnalytics.h"
 #include "Scripts/DressUp_Scene.h"
 #include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/MaxMediationManager.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
 #include "core/log.h"
@@ -169,6 +170,12 @@ Routine DressUp_Scene::ClaimBtn() {
 
     GameManager::Instance()->GameCategory.reset();
     SceneManager::LoadScene("SelectionScene");
+}
+
+void DressUp_Scene::claimbtnreward() {
+    // Both claims stay open until the ad's reward arrives: with no ad ready the plain claim still works.
+    if (!ready_ || claimed_) return;
+    MaxMediationManager::Instance()->ShowRewardedAd(this, &DressUp_Scene::CompleteMethod);
 }
 
 void DressUp_Scene::CompleteMethod() {

@@ -21,6 +21,8 @@
 #include "render/screen.h"
 #include "render/screenshot.h"
 #include "resources/resources.h"
+#include "sdk/test_ads.h"
+#include "services/ad_server_setting.h"
 #include "services/application.h"
 #include "storage/player_prefs.h"
 
@@ -38,11 +40,13 @@ bool StartServices(const AppOptions& o) {
     const AppPaths paths = FindAppPaths(o.assetsDir);
     Random::InitState(o.seed);
     Application::SetHeadless(o.headless);
+    SetAdServerHost(o.adServer ? *o.adServer : o.headless ? std::nullopt : std::optional<std::string>(""));
     const std::string dataDir = o.dataDir ? *o.dataDir : PlayerPrefs::DefaultDataDir();
     if (!PlayerPrefs::Open(dataDir)) Debug::LogWarning("the game's progress will not be saved in this run");
     Resources::SetRoots({paths.assets + "/Resources", paths.generatedArt});
     AudioEngine::Init(o.headless ? AudioEngine::Mode::Null : AudioEngine::Mode::Mixer,
                       {paths.assets + "/Resources", paths.generatedSound});
+    TestAds::SetFullScreenListener([](bool showing) { AudioEngine::SetPaused(showing); });
     // Scenario coordinates and screenshots use the default window size.
     Screen::SetSize(540, 960);
     std::string error;

@@ -14,9 +14,11 @@ bool ToNumber(std::string_view text, double& out) {
 const char* UsageText() {
     return "usage: bridal-duel [--headless] [--script FILE|-] [--scene NAME] [--seed N] [--data-dir DIR]\n"
            "                   [--assets DIR] [--seconds S] [--screenshot-every SECONDS DIR]\n"
+           "                   [--ad-server URL|off]\n"
            "Opens the game's window (without a display: plays headless with a storyboard in ./storyboard);\n"
            "--seconds ends a run without a script after that much play; --screenshot-every writes a PNG\n"
-           "of a headless run every SECONDS into DIR.\n";
+           "of a headless run every SECONDS into DIR; --ad-server is the ad configuration server\n"
+           "(http://HOST[:PORT], or off: no request; headless runs default to off).\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, AppOptions& o, std::string& error) {
@@ -76,6 +78,18 @@ bool ParseCommandLine(int argc, const char* const* argv, AppOptions& o, std::str
             }
             o.screenshotEvery = d;
             o.screenshotDir = dir;
+        } else if (arg == "--ad-server") {
+            const char* v = value("a URL or off");
+            if (!v) return false;
+            const std::string_view url = v;
+            if (url == "off") {
+                o.adServer.emplace(std::nullopt);
+            } else if (url.starts_with("http://") || url.starts_with("https://")) {
+                o.adServer.emplace(std::string(url));
+            } else {
+                error = "--ad-server needs an http:// or https:// URL, or off";
+                return false;
+            }
         } else {
             error = "unknown option " + std::string(arg);
             return false;

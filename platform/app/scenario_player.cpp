@@ -1,5 +1,6 @@
 #include "app/scenario_player.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "app/json_line.h"
 #include "app/node_line.h"
 #include "app/node_path.h"
+#include "app/scenario_ads.h"
 #include "app/scenario_input.h"
 #include "app/scenario_services.h"
 #include "audio/audio_engine.h"
@@ -21,6 +23,7 @@
 #include "sdk/event_analytics.h"
 #include "services/application.h"
 #include "storage/player_prefs.h"
+#include "ui/button.h"
 
 namespace {
 std::string Trim(std::string_view s) {
@@ -163,6 +166,21 @@ void ScenarioPlayer::AddCommands() {
         if (!f) ScenarioFail("\"" + type + "\" has no field \"" + name + "\"");
         Print(Json{{"field", reference}, {"value", f->write(c)}});
     };
+    commands_["bound"] = [this](const std::string& method) {
+        if (method.find('.') == std::string::npos) ScenarioFail("bound needs TYPE.METHOD");
+        Json bound = Json::array();
+        Engine::Instance().ForEachObject(true, [&](GameObject* go) {
+            const Button* button = go->GetComponent<Button>();
+            if (!button) return true;
+            const std::vector<std::string> labels = button->onClick.labels();
+            if (std::find(labels.begin(), labels.end(), method) == labels.end()) return true;
+            bound.push_back(Json{{"path", go->Path()},
+                                 {"active", go->activeInHierarchy()},
+                                 {"enabled", button->enabled() && button->IsInteractable()}});
+            return true;
+        });
+        Print(Json{{"bound", bound}});
+    };
     commands_["game"] = [this](const std::string& field) {
         Print(Json{{"game", field}, {"value", GameRecordField(field)}});
     };
@@ -223,10 +241,5 @@ void ScenarioPlayer::AddCommands() {
                    {"hash", PaintCanvas::Hash(*target)}});
     };
 
-    for (const char* later : {"ads"}) {
-        if (commands_.count(later)) continue;
-        commands_[later] = [later](const std::string&) {
-            ScenarioFail(std::string("\"") + later + "\" is not available in this build");
-        };
-    }
+    AddAdCommands(commands_, [this](const Json& j) { Print(j); });
 }

@@ -8,11 +8,14 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/test_ad_overlay.h"
+#include "core/engine.h"
 #include "core/scene_manager.h"
 #include "render/frame_drawer.h"
 #include "render/render_backend.h"
 #include "render/screen.h"
 #include "render/screenshot.h"
+#include "sdk/test_ads.h"
 #include "services/application.h"
 #include "ui/input.h"
 #include "ui/input_field.h"
@@ -59,18 +62,22 @@ class Window {
                 case SDL_QUIT:
                     return false;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitScreen();
+                    HandleWindowEvent(e.window.event);
                     break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT)
-                        Input::FeedPointer(PointerAction::Down, ToScreen(e.button.x, e.button.y));
+                    if (e.button.button != SDL_BUTTON_LEFT) break;
+                    // A press on a test ad is the ad's; the game gets neither the press nor its release.
+                    adPress_ = TestAdOverlay::Press(ToScreen(e.button.x, e.button.y));
+                    if (!adPress_) Input::FeedPointer(PointerAction::Down, ToScreen(e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT)
-                        Input::FeedPointer(PointerAction::Up, ToScreen(e.button.x, e.button.y));
+                    if (e.button.button != SDL_BUTTON_LEFT) break;
+                    if (!adPress_) Input::FeedPointer(PointerAction::Up, ToScreen(e.button.x, e.button.y));
+                    adPress_ = false;
                     break;
                 case SDL_MOUSEMOTION:
-                    Input::FeedPointer(PointerAction::Move, ToScreen(e.motion.x, e.motion.y));
+                    if (!adPress_ && !TestAds::fullScreenShowing())
+                        Input::FeedPointer(PointerAction::Move, ToScreen(e.motion.x, e.motion.y));
                     break;
                 case SDL_TEXTINPUT:
                     if (InputField* field = InputField::focused()) field->AppendText(e.text.text);
@@ -89,6 +96,31 @@ class Window {
         return true;
     }
 
+    // Minimised or out of focus is the application's pause; restored and focused again its resume.
+    void HandleWindowEvent(Uint8 event) {
+        switch (event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                FitScreen();
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SetPaused(false);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void SetPaused(bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        Engine::Instance().SendApplicationPause(paused);
+    }
+
     // Text input (the on-screen keyboard on a phone) is on while an input field is focused.
     void FollowFocus() {
         const bool wanted = InputField::focused() != nullptr;
@@ -103,6 +135,8 @@ class Window {
   private:
     SDL_Window* window_;
     std::unique_ptr<RenderBackend> backend_;
+    bool adPress_ = false;  // the left button went down on a test ad
+    bool paused_ = false;
 };
 
 double Seconds(uint64_t ticks) {
@@ -150,6 +184,7 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
         Window window(sdlWindow, std::move(backend));
         window.FitScreen();
         SDL_StopTextInput();
+        TestAds::SetAutoClose(std::nullopt);  // the player closes the test ads
         std::string why;
         if (run.scene.empty() || !SceneManager::LoadNow(run.scene, why)) {
             error = "cannot start the scene \"" + run.scene + "\": " + why;

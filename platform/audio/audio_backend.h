@@ -22,6 +22,8 @@ class AudioBackend {
     virtual void Stop(VoiceId voice) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
+    // Pauses every sound where it is (new ones start paused) or resumes them.
+    virtual void SetPaused(bool paused) = 0;
     // The engine's clock moved on by `seconds` (the mixer keeps its own time and ignores this).
     virtual void Advance(float seconds) = 0;
     // Names of the effect clips started since the last call, oldest first (empty for the mixer).

@@ -13,6 +13,7 @@ namespace {
 struct AudioState {
     std::unique_ptr<AudioBackend> backend;
     bool null = false;
+    bool paused = false;
     std::vector<std::string> roots;
     std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips;  // by resource name
 };
@@ -50,6 +51,17 @@ void AudioEngine::Shutdown() {
     s.clips.clear();
     s.roots.clear();
     s.null = false;
+    s.paused = false;
+}
+
+void AudioEngine::SetPaused(bool paused) {
+    AudioState& s = State();
+    s.paused = paused;
+    if (s.backend) s.backend->SetPaused(paused);
+}
+
+bool AudioEngine::paused() {
+    return State().paused;
 }
 
 bool AudioEngine::usingNullBackend() {

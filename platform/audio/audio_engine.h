@@ -53,6 +53,11 @@ class AudioEngine {
     static bool IsPlaying(VoiceId voice);
     static void SetVolume(VoiceId voice, float volume);
 
+    // Pauses every sound (sounds started meanwhile wait too) or resumes them: the game is silent while
+    // a full-screen ad shows. Init and Shutdown end a pause.
+    static void SetPaused(bool paused);
+    static bool paused();
+
     // The engine's clock moved on by `seconds`; called once a frame.
     static void Advance(float seconds);
     // Names of the one-shot effect clips started since the last call, oldest first (null backend).

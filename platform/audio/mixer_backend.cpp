@@ -78,6 +78,7 @@ VoiceId MixerBackend::Play(const AudioClip& clip, float volume, bool loop, bool)
     if (channel < 0) return {};
     Mix_Volume(channel, MixVolume(volume));
     if (Mix_PlayChannel(channel, found->second, loop ? -1 : 0) != channel) return {};
+    if (paused_) Mix_Pause(channel);
     return voices_.Issue(static_cast<uint32_t>(channel));
 }
 
@@ -96,6 +97,14 @@ void MixerBackend::SetVolume(VoiceId voice, float volume) {
 }
 
 // The mixer plays in real time on the device's clock; the engine's clock does not drive it.
+void MixerBackend::SetPaused(bool paused) {
+    paused_ = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 void MixerBackend::Advance(float) {}
 
 // Only the headless backend keeps a record; the scenario player always runs headless.

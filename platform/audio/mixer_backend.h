@@ -24,6 +24,7 @@ class MixerBackend : public AudioBackend {
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;
+    void SetPaused(bool paused) override;
     void Advance(float seconds) override;
     std::vector<std::string> TakePlayedEffects() override;
 
@@ -38,4 +39,5 @@ class MixerBackend : public AudioBackend {
     int channels_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file path
     VoiceSerials voices_;                                 // slot = mixer channel
+    bool paused_ = false;
 };

@@ -50,7 +50,7 @@ bool NullBackend::IsPlaying(VoiceId voice) const {
 void NullBackend::SetVolume(VoiceId, float) {}
 
 void NullBackend::Advance(float seconds) {
-    if (!(seconds > 0.0f)) return;
+    if (paused_ || !(seconds > 0.0f)) return;
     for (uint32_t slot = 0; slot < voices_.size(); ++slot) {
         Voice& v = voices_[slot];
         if (v.loop) continue;

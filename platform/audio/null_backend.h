@@ -15,6 +15,8 @@ class NullBackend : public AudioBackend {
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;
+    void SetPaused(bool paused) override { paused_ = paused; }
+    // Paused sounds keep their remaining time.
     void Advance(float seconds) override;
     std::vector<std::string> TakePlayedEffects() override;
 
@@ -26,4 +28,5 @@ class NullBackend : public AudioBackend {
     std::vector<Voice> voices_;  // by slot
     VoiceSerials serials_;
     std::vector<std::string> played_;
+    bool paused_ = false;
 };

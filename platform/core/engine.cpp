@@ -39,8 +39,9 @@ void Engine::Frame(float dt) {
         Time::fixedTime = static_cast<float>(fixedClock);
         RunList(fixedUpdate_, &Component::FixedUpdate);
     }
-    RunList(update_, &Component::Update);                                 // 5
-    Scheduler::Instance().RunDue(Time::timeAsDouble, Time::frameCount);   // 6
+    RunList(update_, &Component::Update);                                // 5
+    Scheduler::Instance().RunDue(Time::timeAsDouble, Time::frameCount);  // 6
+    if (auto& sdk = hooks_[static_cast<int>(Hook::SdkEvents)]) sdk();
     if (auto& tweens = hooks_[static_cast<int>(Hook::Tweens)]) tweens();  // 7
     RunList(lateUpdate_, &Component::LateUpdate);                         // 8
     ProcessDestroys();

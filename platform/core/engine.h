@@ -3,8 +3,9 @@
 //
 //   1. a requested scene load happens        2. pointer input (hook)
 //   3. Start                                  4. FixedUpdate per elapsed 0.02 s
-//   5. Update                                 6. routines and delayed calls that are due
-//   7. tweens (hook)                          8. LateUpdate, then the destroys of this frame
+//   5. Update                                 6. routines and delayed calls that are due, then the
+//   7. tweens (hook)                             SDK callbacks (hook)
+//   8. LateUpdate, then the destroys of this frame
 //   9. draw (hook)
 #include <cstdint>
 #include <functional>
@@ -28,8 +29,8 @@ class Engine {
   public:
     static Engine& Instance();
 
-    enum class Hook { Input, Tweens, Draw };
-    // Other engine folders plug their frame steps in here (input, tweens, drawing).
+    enum class Hook { Input, Tweens, Draw, SdkEvents };
+    // Other engine folders plug their frame steps in here (input, tweens, drawing, SDK callbacks).
     void SetHook(Hook hook, std::function<void()> fn);
 
     // Runs one frame that advances time by dt seconds.
@@ -98,6 +99,6 @@ class Engine {
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    std::function<void()> hooks_[3];
+    std::function<void()> hooks_[4];
     std::vector<std::function<void()>> resetHooks_;
 };

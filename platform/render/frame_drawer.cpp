@@ -5,10 +5,15 @@
 
 namespace {
 FrameDrawer::Overlay overlay = nullptr;
+FrameDrawer::Overlay topOverlay = nullptr;
 }  // namespace
 
 void FrameDrawer::SetOverlay(Overlay fn) {
     overlay = fn;
+}
+
+void FrameDrawer::SetTopOverlay(Overlay fn) {
+    topOverlay = fn;
 }
 
 void FrameDrawer::Build(DrawList& list, const RenderView& view) {
@@ -18,6 +23,7 @@ void FrameDrawer::Build(DrawList& list, const RenderView& view) {
     // The overlay may add world items too (canvases sorted with the world): sort after it.
     if (overlay) overlay(list);
     list.Sort();
+    if (topOverlay) topOverlay(list);
 }
 
 void FrameDrawer::Draw(RenderBackend& backend, DrawList& list) {

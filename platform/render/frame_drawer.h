@@ -1,8 +1,8 @@
 #pragma once
 // FrameDrawer: step 9 of the frame. It builds the frame's draw list — the world through the main
 // camera, then the overlay (the UI, which registers itself here because render cannot depend on ui, and
-// which may put canvases among the world items) —
-// and draws it on a backend.
+// which may put canvases among the world items), then the top overlay (test ads) — and draws it on a
+// backend.
 #include "render/draw_list.h"
 #include "render/render_backend.h"
 
@@ -10,6 +10,8 @@ class FrameDrawer {
   public:
     using Overlay = void (*)(DrawList& list);
     static void SetOverlay(Overlay overlay);
+    // Drawn after the overlay, over everything (the test ads of the ad SDK stand-ins).
+    static void SetTopOverlay(Overlay overlay);
 
     // Fills `list` with the current frame as it looks in `view`.
     static void Build(DrawList& list, const RenderView& view);

@@ -100,6 +100,10 @@ void EventAnalyticsSdk::LogEvent(std::string name, std::string parameterName, st
     s.events.push_back({std::move(name), std::move(parameterName), std::move(parameterValue)});
 }
 
+void EventAnalyticsSdk::LogEvent(std::string name) {
+    LogEvent(std::move(name), "", "");
+}
+
 std::vector<AnalyticsEvent> EventAnalyticsSdk::TakeLoggedEvents() {
     SdkState& s = State();
     std::lock_guard lock(s.mutex);

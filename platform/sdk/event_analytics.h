@@ -50,6 +50,8 @@ class EventAnalyticsSdk {
 
     // One event with one text parameter.
     static void LogEvent(std::string name, std::string parameterName, std::string parameterValue);
+    // One event without parameters (recorded with an empty parameter name and value).
+    static void LogEvent(std::string name);
     // The events logged since the last call, oldest first.
     static std::vector<AnalyticsEvent> TakeLoggedEvents();
 

@@ -27,6 +27,17 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.seconds, 3.0);
 }
 
+TEST(CommandLine, TheAdServerIsAUrlOrOff) {
+    AppOptions o;
+    std::string error;
+    EXPECT_FALSE(o.adServer) << "unset: the run's own default";
+    ASSERT_TRUE(Parse({"--ad-server", "http://127.0.0.1:8080"}, o, error)) << error;
+    EXPECT_EQ(o.adServer, std::optional<std::string>("http://127.0.0.1:8080"));
+    ASSERT_TRUE(Parse({"--ad-server", "off"}, o, error)) << error;
+    ASSERT_TRUE(o.adServer);
+    EXPECT_FALSE(*o.adServer) << "off: no request";
+}
+
 TEST(CommandLine, RefusesWhatItCannotUse) {
     for (std::vector<const char*> args : {std::vector<const char*>{"--seed", "-1"},
                                           {"--seed", "1.5"},
@@ -35,6 +46,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
                                           {"--seconds", "soon"},
                                           {"--screenshot-every", "0", "dir"},
                                           {"--screenshot-every", "1"},
+                                          {"--ad-server"},
+                                          {"--ad-server", "127.0.0.1:8080"},
+                                          {"--ad-server", "file:///etc/passwd"},
                                           {"--frobnicate"}}) {
         AppOptions o;
         std::string error;

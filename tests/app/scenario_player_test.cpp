@@ -14,6 +14,7 @@
 #include "core/time.h"
 #include "render/screen.h"
 #include "resources/resources.h"
+#include "sdk/test_ads.h"
 #include "services/application.h"
 #include "services/date_time.h"
 #include "storage/player_prefs.h"
@@ -152,6 +153,13 @@ TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
         {"game LehengaName", "not available"},
         {"prefs get", "key"},
         {"pointer sideways", "pointer"},
+        {"ads close", "no ad is on screen"},
+        {"ads banner sometimes", "sometimes"},
+        {"ads popup ready", "popup"},
+        {"ads Facebook banner ready", "Facebook"},
+        {"ads init Max maybe", "maybe"},
+        {"ads", "ads takes"},
+        {"bound DOPlay", "TYPE.METHOD"},
     };
     for (const Case& c : cases) {
         const Result r = Run(std::string("scene Probe\n# a comment\n\n") + c.line + "\nget /Star\n");
@@ -161,6 +169,31 @@ TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
         EXPECT_NE(r.lines[0]["error"].get<std::string>().find(c.mentions), std::string::npos)
             << c.line << ": " << r.lines[0];
     }
+}
+
+TEST_F(ScenarioPlayerTest, BoundListsEveryButtonOfAMethodWithItsState) {
+    const Result r = Run("scene Probe\nbound DOTweenAnimation.DOPlay\nbound DOTweenAnimation.DOPause\n");
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[0],
+              Json::parse(R"({"bound": [{"path": "/Canvas/Go", "active": true, "enabled": true}]})"));
+    EXPECT_EQ(r.lines[1], Json::parse(R"({"bound": []})"));
+}
+
+TEST_F(ScenarioPlayerTest, AdCommandsSetTheStandInsAndQueriesDrainTheirRecords) {
+    TestAds::RecordCall("Max", "load", AdFormat::Rewarded, "unit");
+    const Result r =
+        Run("ads rewarded none\nads Velmo interstitial display-fail\nads init Admob throw\nads?\nads?\n"
+            "reports\n");
+    EXPECT_EQ(TestAds::State("Admob", AdFormat::Rewarded), TestAdState::None);
+    EXPECT_EQ(TestAds::State("Velmo", AdFormat::Interstitial), TestAdState::DisplayFail);
+    EXPECT_EQ(TestAds::State("Admob", AdFormat::Interstitial), TestAdState::Ready);
+    EXPECT_EQ(TestAds::InitOutcome("Admob"), TestInitOutcome::Throw);
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines[0]["ads"]["showing"], nullptr);
+    EXPECT_EQ(r.lines[0]["ads"]["calls"],
+              Json::parse(R"([{"sdk": "Max", "call": "load", "format": "rewarded", "unit": "unit"}])"));
+    EXPECT_EQ(r.lines[1]["ads"]["calls"], Json::array());
+    EXPECT_EQ(r.lines[2], Json::parse(R"({"reports": []})"));
 }
 
 TEST_F(ScenarioPlayerTest, PrefsCommandsChangeAndReadTheStore) {

@@ -65,6 +65,22 @@ TEST_F(NullAudio, SoundPlaysForItsClipsLengthOnTheEngineClock) {
     EXPECT_FALSE(AudioEngine::IsPlaying(once));
 }
 
+TEST_F(NullAudio, APausedSoundKeepsItsRemainingTimeUntilResumed) {
+    AudioClip* clip = Clip("leftIcons");
+    const VoiceId once = AudioEngine::Play(clip, 1.0f, false);
+    AudioEngine::SetPaused(true);
+    EXPECT_TRUE(AudioEngine::paused());
+    AudioEngine::Advance(clip->length() + 5);
+    EXPECT_TRUE(AudioEngine::IsPlaying(once));
+    AudioEngine::SetPaused(false);
+    AudioEngine::Advance(clip->length() + 0.01f);
+    EXPECT_FALSE(AudioEngine::IsPlaying(once));
+
+    AudioEngine::SetPaused(true);
+    AudioEngine::Init(AudioEngine::Mode::Null, {kSoundDir.string()});
+    EXPECT_FALSE(AudioEngine::paused()) << "a new start ends the pause";
+}
+
 TEST_F(NullAudio, LoopingSoundPlaysUntilStopped) {
     AudioClip* music = Clip("music_play");
     const VoiceId loop = AudioEngine::Play(music, 0.5f, true);

@@ -26,12 +26,26 @@ void RatioReporter::PrintRatio(const char* measured, const char* base, double ta
                 ratio <= target ? "met" : "MISSED");
 }
 
-int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<RatioTarget>& ratios) {
+void RatioReporter::PrintDifference(const char* measured, const char* base, double targetNanoseconds) const {
+    const auto m = nanoseconds_.find(measured), b = nanoseconds_.find(base);
+    if (m == nanoseconds_.end() || b == nanoseconds_.end()) {
+        std::printf("%s - %s: not measured in this run\n", measured, base);
+        return;
+    }
+    const double difference = m->second - b->second;
+    std::printf("%s - %s = %.1f ns (target <= %g ns): %s\n", measured, base, difference, targetNanoseconds,
+                difference <= targetNanoseconds ? "met" : "MISSED");
+}
+
+int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<RatioTarget>& ratios,
+                            const std::vector<DifferenceTarget>& differences) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (const RatioTarget& r : ratios) reporter.PrintRatio(r.measured, r.base, r.target);
+    for (const DifferenceTarget& d : differences)
+        reporter.PrintDifference(d.measured, d.base, d.targetNanoseconds);
     return 0;
 }

@@ -14,6 +14,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     // Prints "measured / base = R (target <= T): met" (or MISSED, or that a case did not run).
     void PrintRatio(const char* measured, const char* base, double target) const;
+    // Prints "measured - base = D ns (target <= T ns): met" (or MISSED, or that a case did not run).
+    void PrintDifference(const char* measured, const char* base, double targetNanoseconds) const;
 
   private:
     std::map<std::string, double> nanoseconds_;
@@ -25,5 +27,14 @@ struct RatioTarget {
     double target;
 };
 
-// The main of a benchmark executable held to ratios: runs the cases, then prints each ratio.
-int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<RatioTarget>& ratios);
+// A case that may cost at most `targetNanoseconds` more per iteration than its base.
+struct DifferenceTarget {
+    const char* measured;
+    const char* base;
+    double targetNanoseconds;
+};
+
+// The main of a benchmark executable held to ratios (and differences): runs the cases, then prints
+// each ratio and each difference.
+int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<RatioTarget>& ratios,
+                            const std::vector<DifferenceTarget>& differences = {});

@@ -18,14 +18,17 @@ TEST_F(FirebaseTest, EventsBeforeTheCheckCompletesAreDroppedLaterOnesSent) {
     EventAnalyticsSdk::Configure(EventAnalyticsSdk::Completion::Manual);
     StartWrapper();
     FirebaseAnalytics::LogEvent("indianmakeover_start", "indianmakeover_start", "started");
+    FirebaseAnalytics::LogEvent("menu_shown");
     EXPECT_TRUE(EventAnalyticsSdk::TakeLoggedEvents().empty());
     EXPECT_FALSE(FirebaseAnalytics::isReady);
 
     ASSERT_TRUE(EventAnalyticsSdk::CompletePendingCheck());
     EXPECT_TRUE(FirebaseAnalytics::isReady);
     FirebaseAnalytics::LogEvent("indianmakeover_end", "indianmakeover_end", "completed");
+    FirebaseAnalytics::LogEvent("menu_shown");
     EXPECT_EQ(EventAnalyticsSdk::TakeLoggedEvents(),
-              (std::vector<AnalyticsEvent>{{"indianmakeover_end", "indianmakeover_end", "completed"}}));
+              (std::vector<AnalyticsEvent>{{"indianmakeover_end", "indianmakeover_end", "completed"},
+                                           {"menu_shown", "", ""}}));
     EXPECT_TRUE(Log().empty());
 }
 

@@ -6,6 +6,10 @@
 // The first T to wake takes the slot and keeps its object across scene loads; a T that wakes while
 // another holds the slot destroys its whole object. Instance() finds the T of the loaded scenes, or
 // makes one on a new object when there is none. A subclass that overrides Awake calls this Awake first.
+//
+// A duplicate's object is destroyed at the end of the frame it woke in, so its OnEnable and Start still
+// run: a subclass subscribes to static events only while IsSingletonInstance(), and unsubscribes in
+// OnDisable, so no event ever reaches a destroyed object.
 #include "core/component.h"
 #include "core/game_object.h"
 #include "core/ref.h"
@@ -29,6 +33,10 @@ class PersistentSingleton : public Component {
             Destroy(gameObject());
         }
     }
+
+  protected:
+    // True while this component holds the slot.
+    bool IsSingletonInstance() const { return instance_.get() == this; }
 
   private:
     static inline Ref<T> instance_;

@@ -1,0 +1,160 @@
+#pragma once
+// The ad framework's enumerations. Scene files name their values exactly as written here; the ad
+// server's configuration names them without regard to case (EnumFromName).
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "ui/enum_field.h"
+
+enum class Platform : int32_t { Google = 0, Apple = 1 };
+enum class AdShowMechanism : int32_t { Priority = 0, RoundRobin = 1 };
+enum class PlacementName : int32_t {
+    Splash = 0,
+    MainMenu = 1,
+    LevelSelection = 2,
+    PlayerSelection = 3,
+    Gameplay = 4,
+    Loading = 5,
+    ExtraScene1 = 6,
+    ExtraScene2 = 7,
+    ExtraScene3 = 8,
+};
+enum class BannerAdNetwork : int32_t { None = 0, Admob = 1, Applovin = 2, Facebook = 3 };
+enum class BannerAdSize : int32_t { StandardBanner = 0, AdaptiveBanner = 1, LargeBanner = 2 };
+enum class AdPosition : int32_t {
+    Top = 0,
+    TopLeft = 1,
+    TopRight = 2,
+    Bottom = 3,
+    BottomLeft = 4,
+    BottomRight = 5
+};
+enum class InterstitialAdNetwork : int32_t {
+    None = 0,
+    Admob = 1,
+    Velmo = 2,
+    Chartboost = 3,
+    Applovin = 4,
+    Facebook = 5
+};
+enum class RewardedVideoAdNetwork : int32_t {
+    None = 0,
+    Admob = 1,
+    Velmo = 2,
+    Chartboost = 3,
+    Applovin = 4,
+    Facebook = 5
+};
+enum class AppOpenAdNetwork : int32_t { None = 0, Admob = 1 };
+enum class MRECAdNetwork : int32_t { None = 0, Admob = 1 };
+
+template <>
+struct EnumNames<Platform> {
+    static constexpr const char* kind = "platform: \"Google\" or \"Apple\"";
+    static constexpr std::pair<Platform, const char*> items[] = {{Platform::Google, "Google"},
+                                                                 {Platform::Apple, "Apple"}};
+};
+template <>
+struct EnumNames<AdShowMechanism> {
+    static constexpr const char* kind = "ad show mechanism: \"Priority\" or \"RoundRobin\"";
+    static constexpr std::pair<AdShowMechanism, const char*> items[] = {
+        {AdShowMechanism::Priority, "Priority"}, {AdShowMechanism::RoundRobin, "RoundRobin"}};
+};
+template <>
+struct EnumNames<PlacementName> {
+    static constexpr const char* kind = "placement name (Splash, MainMenu, ..., ExtraScene3)";
+    static constexpr std::pair<PlacementName, const char*> items[] = {
+        {PlacementName::Splash, "Splash"},
+        {PlacementName::MainMenu, "MainMenu"},
+        {PlacementName::LevelSelection, "LevelSelection"},
+        {PlacementName::PlayerSelection, "PlayerSelection"},
+        {PlacementName::Gameplay, "Gameplay"},
+        {PlacementName::Loading, "Loading"},
+        {PlacementName::ExtraScene1, "ExtraScene1"},
+        {PlacementName::ExtraScene2, "ExtraScene2"},
+        {PlacementName::ExtraScene3, "ExtraScene3"}};
+};
+template <>
+struct EnumNames<BannerAdNetwork> {
+    static constexpr const char* kind = "banner network: \"None\", \"Admob\", \"Applovin\" or \"Facebook\"";
+    static constexpr std::pair<BannerAdNetwork, const char*> items[] = {
+        {BannerAdNetwork::None, "None"},
+        {BannerAdNetwork::Admob, "Admob"},
+        {BannerAdNetwork::Applovin, "Applovin"},
+        {BannerAdNetwork::Facebook, "Facebook"}};
+};
+template <>
+struct EnumNames<BannerAdSize> {
+    static constexpr const char* kind =
+        "banner size: \"StandardBanner\", \"AdaptiveBanner\" or \"LargeBanner\"";
+    static constexpr std::pair<BannerAdSize, const char*> items[] = {
+        {BannerAdSize::StandardBanner, "StandardBanner"},
+        {BannerAdSize::AdaptiveBanner, "AdaptiveBanner"},
+        {BannerAdSize::LargeBanner, "LargeBanner"}};
+};
+template <>
+struct EnumNames<AdPosition> {
+    static constexpr const char* kind =
+        "ad position (Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight)";
+    static constexpr std::pair<AdPosition, const char*> items[] = {{AdPosition::Top, "Top"},
+                                                                   {AdPosition::TopLeft, "TopLeft"},
+                                                                   {AdPosition::TopRight, "TopRight"},
+                                                                   {AdPosition::Bottom, "Bottom"},
+                                                                   {AdPosition::BottomLeft, "BottomLeft"},
+                                                                   {AdPosition::BottomRight, "BottomRight"}};
+};
+// Interstitial and rewarded networks share their names.
+template <class E>
+struct FullScreenNetworkNames {
+    static constexpr std::pair<E, const char*> items[] = {
+        {E::None, "None"},         {E::Admob, "Admob"},
+        {E::Velmo, "Velmo"},       {E::Chartboost, "Chartboost"},
+        {E::Applovin, "Applovin"}, {E::Facebook, "Facebook"}};
+};
+template <>
+struct EnumNames<InterstitialAdNetwork> : FullScreenNetworkNames<InterstitialAdNetwork> {
+    static constexpr const char* kind =
+        "interstitial network (None, Admob, Velmo, Chartboost, Applovin, Facebook)";
+};
+template <>
+struct EnumNames<RewardedVideoAdNetwork> : FullScreenNetworkNames<RewardedVideoAdNetwork> {
+    static constexpr const char* kind =
+        "rewarded network (None, Admob, Velmo, Chartboost, Applovin, Facebook)";
+};
+template <>
+struct EnumNames<AppOpenAdNetwork> {
+    static constexpr const char* kind = "app-open network: \"None\" or \"Admob\"";
+    static constexpr std::pair<AppOpenAdNetwork, const char*> items[] = {{AppOpenAdNetwork::None, "None"},
+                                                                         {AppOpenAdNetwork::Admob, "Admob"}};
+};
+template <>
+struct EnumNames<MRECAdNetwork> {
+    static constexpr const char* kind = "MREC network: \"None\" or \"Admob\"";
+    static constexpr std::pair<MRECAdNetwork, const char*> items[] = {{MRECAdNetwork::None, "None"},
+                                                                      {MRECAdNetwork::Admob, "Admob"}};
+};
+
+// The value's name as written in this file ("?" for a number outside the enumeration).
+template <class E>
+std::string EnumName(E value) {
+    for (const auto& [v, name] : EnumNames<E>::items)
+        if (v == value) return name;
+    return "?";
+}
+
+// The value named `name`, letters compared without regard to case; nullopt for any other text.
+template <class E>
+std::optional<E> EnumFromName(std::string_view name) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (const auto& [v, itemName] : EnumNames<E>::items) {
+        const std::string_view item(itemName);
+        if (item.size() == name.size() && std::equal(item.begin(), item.end(), name.begin(),
+                                                     [&](char a, char b) { return lower(a) == lower(b); }))
+            return v;
+    }
+    return std::nullopt;
+}

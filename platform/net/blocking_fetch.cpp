@@ -1,0 +1,15 @@
+#include "net/blocking_fetch.h"
+
+#include "net/web_request.h"
+
+FetchResult FetchBlocking(const std::string& url, std::chrono::milliseconds requestTimeout,
+                          std::chrono::milliseconds waitLimit) {
+    const auto sent = std::chrono::steady_clock::now();
+    WebRequest request(url, requestTimeout);
+    FetchResult result;
+    if (request.WaitUntil(sent + waitLimit))
+        result.response = request.response();
+    else
+        result.waitExpired = true;
+    return result;
+}

@@ -1,0 +1,193 @@
+#include "sdk/ad_network_velmo.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "core/engine.h"
+
+namespace {
+constexpr std::string_view kSdk = VelmoSdk::kSdkName;
+
+struct State {
+    bool initialized = false;
+    bool testMode = false;
+    std::map<std::string, AdFormat> loaded;  // placement -> format of its loaded ad
+    uint64_t generation = 0;                 // bumped by Reset, so callbacks posted before it are dropped
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+[[maybe_unused]] const bool kInstalled = [] {
+    Engine::Instance().AddResetHook([] { VelmoSdk::Reset(); });
+    return true;
+}();
+
+void PostUnlessReset(std::function<void()> call) {
+    TestAds::Post([generation = S().generation, call = std::move(call)] {
+        if (S().generation == generation) call();
+    });
+}
+
+std::string Message(std::string_view name) {
+    return "Test ad: " + std::string(name);
+}
+}  // namespace
+
+std::string_view VelmoInitializationErrorName(VelmoInitializationError error) {
+    switch (error) {
+        case VelmoInitializationError::Unknown:
+            return "UNKNOWN";
+        case VelmoInitializationError::InternalError:
+            return "INTERNAL_ERROR";
+        case VelmoInitializationError::InvalidArgument:
+            return "INVALID_ARGUMENT";
+        case VelmoInitializationError::AdBlockerDetected:
+            return "AD_BLOCKER_DETECTED";
+    }
+    return "UNKNOWN";
+}
+
+std::string_view VelmoLoadErrorName(VelmoLoadError error) {
+    switch (error) {
+        case VelmoLoadError::Unknown:
+            return "UNKNOWN";
+        case VelmoLoadError::InitializeFailed:
+            return "INITIALIZE_FAILED";
+        case VelmoLoadError::Internal:
+            return "INTERNAL_ERROR";
+        case VelmoLoadError::InvalidArgument:
+            return "INVALID_ARGUMENT";
+        case VelmoLoadError::NoFill:
+            return "NO_FILL";
+        case VelmoLoadError::Timeout:
+            return "TIMEOUT";
+        case VelmoLoadError::NotInitialized:
+            return "NOT_INITIALIZED";
+    }
+    return "UNKNOWN";
+}
+
+std::string_view VelmoShowErrorName(VelmoShowError error) {
+    switch (error) {
+        case VelmoShowError::Unknown:
+            return "UNKNOWN";
+        case VelmoShowError::NotInitialized:
+            return "NOT_INITIALIZED";
+        case VelmoShowError::NotReady:
+            return "NOT_READY";
+        case VelmoShowError::VideoPlayerError:
+            return "VIDEO_PLAYER_ERROR";
+        case VelmoShowError::InvalidArgument:
+            return "INVALID_ARGUMENT";
+        case VelmoShowError::AlreadyShowing:
+            return "ALREADY_SHOWING";
+    }
+    return "UNKNOWN";
+}
+
+void VelmoSdk::Initialize(const std::string& gameId, bool testMode, VelmoInitializationListener listener) {
+    TestAds::RecordCall(std::string(kSdk), "initialise", "", gameId);
+    switch (TestAds::InitOutcome(kSdk)) {
+        case TestInitOutcome::Complete:
+            PostUnlessReset([testMode, listener = std::move(listener)] {
+                S().initialized = true;
+                S().testMode = testMode;
+                if (listener.OnInitializationComplete) listener.OnInitializationComplete();
+            });
+            return;
+        case TestInitOutcome::Fail:
+            PostUnlessReset([listener = std::move(listener)] {
+                const auto error = VelmoInitializationError::InternalError;
+                if (listener.OnInitializationFailed)
+                    listener.OnInitializationFailed(error, Message(VelmoInitializationErrorName(error)));
+            });
+            return;
+        case TestInitOutcome::Throw:
+            throw std::runtime_error("test ads: the Velmo SDK threw during initialisation");
+    }
+}
+
+bool VelmoSdk::isInitialized() {
+    return S().initialized;
+}
+
+bool VelmoSdk::testMode() {
+    return S().testMode;
+}
+
+void VelmoSdk::Load(const std::string& placementId, AdFormat format, VelmoLoadListener listener) {
+    TestAds::RecordCall(kSdk, "load", format, placementId);
+    std::optional<VelmoLoadError> error;
+    if (!S().initialized)
+        error = VelmoLoadError::NotInitialized;
+    else if (placementId.empty())
+        error = VelmoLoadError::InvalidArgument;
+    else if (!TestAds::LoadSucceeds(kSdk, format))
+        error = VelmoLoadError::NoFill;
+    PostUnlessReset([placementId, format, error, listener = std::move(listener)] {
+        if (error) {
+            S().loaded.erase(placementId);
+            if (listener.OnAdsFailedToLoad)
+                listener.OnAdsFailedToLoad(placementId, *error, Message(VelmoLoadErrorName(*error)));
+            return;
+        }
+        S().loaded[placementId] = format;
+        if (listener.OnAdsAdLoaded) listener.OnAdsAdLoaded(placementId);
+    });
+}
+
+void VelmoSdk::Show(const std::string& placementId, VelmoShowListener listener) {
+    auto it = S().loaded.find(placementId);
+    const AdFormat format = it != S().loaded.end() ? it->second : AdFormat::Interstitial;
+    TestAds::RecordCall(kSdk, "show", format, placementId);
+    auto fail = [placementId, listener](VelmoShowError error) {
+        PostUnlessReset([placementId, listener, error] {
+            if (listener.OnShowFailure)
+                listener.OnShowFailure(placementId, error, Message(VelmoShowErrorName(error)));
+        });
+    };
+    if (!S().initialized) return fail(VelmoShowError::NotInitialized);
+    if (it == S().loaded.end()) return fail(VelmoShowError::NotReady);
+    S().loaded.erase(it);  // an ad shows once
+
+    // The completion state tells whether the player watched to the end (a reward) or skipped.
+    auto rewarded = std::make_shared<bool>(false);
+    FullScreenAd ad;
+    ad.sdk = kSdk;
+    ad.network = kSdk;
+    ad.format = format;
+    ad.unit = placementId;
+    ad.onDisplayed = [placementId, listener] {
+        if (listener.OnShowStart) listener.OnShowStart(placementId);
+    };
+    ad.onDisplayFailed = [placementId, listener] {
+        const auto error = VelmoShowError::VideoPlayerError;
+        if (listener.OnShowFailure)
+            listener.OnShowFailure(placementId, error, Message(VelmoShowErrorName(error)));
+    };
+    ad.onClicked = [placementId, listener] {
+        if (listener.OnShowClick) listener.OnShowClick(placementId);
+    };
+    ad.onReward = [placementId, listener, rewarded] {
+        // A second reward event of one show (the script's "reward-twice") reports a second completion.
+        if (*rewarded && listener.OnShowComplete)
+            listener.OnShowComplete(placementId, VelmoShowCompletionState::Completed);
+        *rewarded = true;
+    };
+    ad.onHidden = [placementId, listener, format, rewarded] {
+        const bool completed = format == AdFormat::Interstitial || *rewarded;
+        if (listener.OnShowComplete)
+            listener.OnShowComplete(placementId, completed ? VelmoShowCompletionState::Completed
+                                                           : VelmoShowCompletionState::Skipped);
+    };
+    TestAds::ShowFullScreen(std::move(ad));
+}
+
+void VelmoSdk::Reset() {
+    const uint64_t generation = S().generation + 1;
+    S() = State{};
+    S().generation = generation;
+}

@@ -1,0 +1,134 @@
+// The web client and the blocking fetch against a real HTTP server on loopback: answers, statuses,
+// refused connections, time-outs, form encoding, and JSON bodies.
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "net/blocking_fetch.h"
+#include "net/json_body.h"
+#include "net/web_client.h"
+#include "refused_port.h"
+
+namespace {
+using namespace std::chrono_literals;
+
+// A server on a free loopback port, run on its own thread for the test's life.
+class LoopbackServer {
+  public:
+    LoopbackServer() {
+        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hi", "text/plain");
+        });
+        server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("not here", "text/plain");
+        });
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(slowFor);
+            res.set_content("late", "text/plain");
+        });
+        server.Post("/form", [this](const httplib::Request& req, httplib::Response& res) {
+            received = req.get_param_value("data");
+            receivedOther = req.get_param_value("other");
+            res.set_content("stored", "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~LoopbackServer() {
+        server.stop();
+        thread.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+
+    httplib::Server server;
+    std::chrono::milliseconds slowFor{1500};
+    std::string received, receivedOther;
+    int port = 0;
+    std::thread thread;
+};
+
+}  // namespace
+
+TEST(WebClient, ReportsStatusBodyAndErrorWithoutThrowing) {
+    LoopbackServer server;
+    const WebResponse ok = WebClient::Get(server.Url("/hello"), 2s);
+    EXPECT_TRUE(ok.succeeded());
+    EXPECT_EQ(ok.status, 200);
+    EXPECT_EQ(ok.body, "hi");
+
+    const WebResponse missing = WebClient::Get(server.Url("/missing"), 2s);
+    EXPECT_FALSE(missing.succeeded());
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.body, "not here");
+    EXPECT_TRUE(missing.error.empty());
+
+    const WebResponse refused =
+        WebClient::Get("http://127.0.0.1:" + std::to_string(RefusedPort()) + "/x", 2s);
+    EXPECT_FALSE(refused.succeeded());
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_FALSE(refused.error.empty());
+    EXPECT_FALSE(refused.timedOut);
+
+    // Links that are not web links are refused by the client, not followed.
+    const WebResponse file = WebClient::Get("file:///etc/passwd", 2s);
+    EXPECT_FALSE(file.succeeded());
+    EXPECT_TRUE(file.body.empty());
+}
+
+TEST(WebClient, GetGivesUpAtItsTimeOut) {
+    LoopbackServer server;
+    const auto start = std::chrono::steady_clock::now();
+    const WebResponse r = WebClient::Get(server.Url("/slow"), 300ms);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_LT(took, 1200ms);
+}
+
+TEST(WebClient, PostFormEncodesEveryCharacterOfItsFields) {
+    LoopbackServer server;
+    const std::string data = R"({"a": "x&y=z", "b": "100% sûr +1"})";
+    const WebResponse r = WebClient::PostForm(server.Url("/form"), {{"data", data}, {"other", "a b"}}, 2s);
+    EXPECT_TRUE(r.succeeded());
+    EXPECT_EQ(r.body, "stored");
+    EXPECT_EQ(server.received, data);
+    EXPECT_EQ(server.receivedOther, "a b");
+}
+
+TEST(BlockingFetch, UsesAnAnswerInsideTheLimitAndStopsWaitingAtIt) {
+    LoopbackServer server;
+    server.slowFor = 200ms;
+    FetchResult inTime = FetchBlocking(server.Url("/slow"), 2s, 1s);
+    EXPECT_FALSE(inTime.waitExpired);
+    EXPECT_EQ(inTime.response.body, "late");
+
+    server.slowFor = 1500ms;
+    const auto start = std::chrono::steady_clock::now();
+    FetchResult late = FetchBlocking(server.Url("/slow"), 600ms, 500ms);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(late.waitExpired || late.response.timedOut);
+    EXPECT_TRUE(late.response.body.empty());
+    EXPECT_LT(took, 1000ms);  // the wait limit and the request's own time-out, not the server's answer
+}
+
+TEST(JsonBody, OnlyAnObjectIsAnAnswer) {
+    struct Case {
+        const char* body;
+        bool object;
+    };
+    for (const Case& c : {Case{R"({"hide_ads": "0"})", true}, Case{"{}", true}, Case{"[1, 2]", false},
+                          Case{"\"text\"", false}, Case{"<html>oops</html>", false}, Case{"", false},
+                          Case{R"({"a": )", false}}) {
+        std::string error;
+        const auto j = ParseJsonObject(c.body, error);
+        EXPECT_EQ(j.has_value(), c.object) << c.body;
+        EXPECT_EQ(error.empty(), c.object) << c.body;
+    }
+}
