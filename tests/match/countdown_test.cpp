@@ -1,7 +1,11 @@
 // The countdown's text for start values the scene may configure, and its first frame.
+#include <algorithm>
+
 #include "Timmer_Script.h"
+#include "audio/audio_engine.h"
 #include "core/game_object.h"
 #include "match_fixture.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -29,6 +33,35 @@ TEST_F(MatchTest, AConfiguredStartValueShowsForOneFrameThenWaits) {
     EXPECT_EQ(countdown->timertext->text, "010:00");
     Frames(30);
     EXPECT_EQ(countdown->timertext->text, "09:59");
+}
+
+// Running from 30 s, the countdown shows each second once, in order; it turns red in the frame in which
+// less than one second is left, while 00:01 still shows, and stays there; the opponent's entrance
+// starts exactly once.
+TEST_F(MatchTest, TheCountdownTurnsRedAtOneSecondAndStartsTheEntranceOnce) {
+    LoadGamePlay();
+    Timmer_Script* countdown = FindObjectOfType<Timmer_Script>();
+    ASSERT_NE(countdown, nullptr);
+    AudioEngine::TakePlayedEffects();
+    countdown->canPlayTimer = true;                              // as the match introduction does
+    std::vector<std::string> shown{countdown->timertext->text};  // the scene's first frame
+    const Color white = countdown->timertext->color;
+    for (int frame = 0; frame < 32 * 60; ++frame) {
+        Frames(1);
+        const std::string text = countdown->timertext->text;
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+        const bool red = countdown->timertext->color == Color{1, 0, 0, 1};
+        if (!red) EXPECT_EQ(countdown->timertext->color, white);
+        if (red && shown.size() < 30) ADD_FAILURE() << "red at " << text;
+    }
+    ASSERT_EQ(shown.size(), 30u);
+    for (int s = 30; s >= 1; --s)
+        EXPECT_EQ(shown[static_cast<size_t>(30 - s)], Timmer_Script::Display(static_cast<float>(s)));
+    EXPECT_EQ(countdown->timertext->color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(countdown->canPlayTimer);
+    const auto played = AudioEngine::TakePlayedEffects();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "timerDisappear"), 1);
+    EXPECT_NEAR(scene->randomChar->transform()->localPosition().x, 2.48f, 1e-3);
 }
 
 }  // namespace
