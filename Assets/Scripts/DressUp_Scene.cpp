@@ -184,6 +184,7 @@ BD_REGISTER_COMPONENT(DressUp_Scene) {
     r.Method("claimbtnreward", &DressUp_Scene::claimbtnreward);
     r.Method("CompleteMethod", &DressUp_Scene::CompleteMethod);
     r.Method("claimr", &DressUp_Scene::claimr);
+    r.Method("SaveLook", &DressUp_Scene::SaveLook);
 }
 
 using namespace DressUpRig;

@@ -235,6 +235,8 @@ class DressUp_Scene : public Component {
     void claimbtnreward();
     void CompleteMethod();
     Routine claimr();
+    // Keeps a picture of the finished look in the player's pictures folder (the log says where).
+    void SaveLook();
 
   private:
     // The item panels whose scroll views switch to their event list in a wedding event.

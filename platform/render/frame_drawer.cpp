@@ -26,6 +26,13 @@ void FrameDrawer::Build(DrawList& list, const RenderView& view) {
     if (topOverlay) topOverlay(list);
 }
 
+void FrameDrawer::BuildWorld(DrawList& list, const RenderView& view) {
+    const Camera* camera = Camera::main();
+    list.Begin(view, WorldDrawing::Background(camera));
+    WorldDrawing::Collect(list, camera);
+    list.Sort();
+}
+
 void FrameDrawer::Draw(RenderBackend& backend, DrawList& list) {
     Build(list, backend.view());
     backend.Draw(list);

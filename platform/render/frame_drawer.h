@@ -15,6 +15,8 @@ class FrameDrawer {
 
     // Fills `list` with the current frame as it looks in `view`.
     static void Build(DrawList& list, const RenderView& view);
+    // The world alone (sprites and particles through the main camera), without the UI or the top overlay.
+    static void BuildWorld(DrawList& list, const RenderView& view);
     // Builds the frame for the backend's output and draws it (the list keeps its storage across frames).
     static void Draw(RenderBackend& backend, DrawList& list);
 };

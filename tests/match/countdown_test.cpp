@@ -51,7 +51,9 @@ TEST_F(MatchTest, TheCountdownTurnsRedAtOneSecondAndStartsTheEntranceOnce) {
         const std::string text = countdown->timertext->text;
         if (shown.empty() || shown.back() != text) shown.push_back(text);
         const bool red = countdown->timertext->color == Color{1, 0, 0, 1};
-        if (!red) EXPECT_EQ(countdown->timertext->color, white);
+        if (!red) {
+            EXPECT_EQ(countdown->timertext->color, white);
+        }
         if (red && shown.size() < 30) ADD_FAILURE() << "red at " << text;
     }
     ASSERT_EQ(shown.size(), 30u);
