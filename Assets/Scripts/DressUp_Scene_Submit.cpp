@@ -112,6 +112,8 @@ Routine DressUp_Scene::submit() {
     if (GameManager::Instance()->modeName == "SimpleSelection") {
         bottomPanel->SetActive(false);
         submitnew->SetActive(false);
+        // As the match introduction does: the preview's back would replay the intro under the reward.
+        backbutton->SetActive(false);
         SlideControlsOut();
         co_await WaitForSeconds(0.3f);
         ShowOffBride();
