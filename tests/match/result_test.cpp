@@ -5,6 +5,7 @@
 #include "match_fixture.h"
 #include "render/sprite_renderer.h"
 #include "ui/button.h"
+#include "ui/canvas_space.h"
 #include "ui/text.h"
 
 namespace {
@@ -116,12 +117,19 @@ TEST_F(MatchTest, AClaimPaysOnce) {
                          ->interactable);
 
     LoadGamePlay();
+    Seconds(3.0f);  // the intro has brought the gem counter in
     scene->reward = 150;
     scene->ClaimBtnCall();
     scene->ClaimBtnCall();
     scene->CompleteMethod();
     Seconds(2.0f);
     EXPECT_EQ(PrefsKeys::GemsTotal.Get(), 1450);
+    // The gem burst, a world object, has landed where the gem icon of the UI shows on the screen.
+    const Vector3 icon = scene->GemIcon->transform()->position();
+    const auto landed = CanvasSpace::WorldToCanvas(scene->gemFly->transform()->position());
+    ASSERT_TRUE(landed.has_value());
+    EXPECT_NEAR(landed->x, icon.x, 0.5f);
+    EXPECT_NEAR(landed->y, icon.y, 0.5f);
 }
 
 }  // namespace
