@@ -73,7 +73,8 @@ Routine DressUp_Scene::FinalResult() {
 }
 
 void DressUp_Scene::NextBtn() {
-    if (!ready_) return;
+    // VS is set by the first tap: a second one before the button hides would draw the reward again.
+    if (!ready_ || VS) return;
     SoundManager::Instance()->Play(SoundManager::Instance()->profileBtn);
     StartCoroutine(NxtBtnCall());
 }
