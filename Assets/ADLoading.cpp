@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "core/log.h"
+#include "UlvaneAds/Scripts/UlvaneAds.h"
 #include "core/random.h"
 #include "core/reflection.h"
-#include "tween/tweener.h"
 #include "ui/text.h"
 
 BD_REGISTER_COMPONENT(ADLoading) {
@@ -26,7 +25,7 @@ void ADLoading::Clock() {
 
     transform()->SetLocalScale(Vector3(1, 1, 1));
     if (Seconds == 0) {
-        Debug::Log("ADLoading: interstitial break");
+        UlvaneAds::Instance()->ShowInterstitial(0);
         transform()->SetLocalScale(Vector3(0, 0, 0));
         Seconds = Random::RangeInclusive(50, 59);
     }

@@ -67,7 +67,7 @@ Routine LoadingScript::TittleMovement() {
     co_await WaitForSeconds(0.3f);
 
     SceneCheck::Find(loadingBar, {0})->GetComponent<Image>()->DOFillAmount(1.0f, 10.0f).SetEase(Ease::Linear);
-    Text* count = SceneCheck::Find(loadingText, {0})->GetComponent<Text>();
+    const Ref<Text> count(SceneCheck::Find(loadingText, {0})->GetComponent<Text>());
     // The ticks keep to one every 0.09 s from here, however the frames fall, so that
     // the load comes 9.09 s after the count began.
     const double start = Time::timeAsDouble;
@@ -80,6 +80,6 @@ Routine LoadingScript::TittleMovement() {
             SceneManager::LoadScene("MainMenu");
             co_return;
         }
-        count->text = std::to_string(counter);
+        if (count) count->text = std::to_string(counter);
     }
 }

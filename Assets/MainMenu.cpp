@@ -7,6 +7,7 @@
 #include "Scripts/BGSoundScript.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
+#include "UlvaneAds/Scripts/UlvaneAds.h"
 #include "core/log.h"
 #include "core/reflection.h"
 #include "core/scene_manager.h"
@@ -77,7 +78,7 @@ void MainMenu::Start() {
     ready_ = SceneCheck("MainMenu")
                  .Need(tittleObj, "tittleObj")
                  .Need(flowerObj, "flowerObj")
-                 .NeedComponent<Image>(socialBtns, "socialBtns", {0, 0}, "Image")
+                 .Need(socialBtns, "socialBtns")
                  .NeedComponent<Image>(profileObj, "profileObj", {0}, "Image")
                  .NeedComponent<Text>(profileObj, "profileObj", {1}, "Text")
                  .NeedComponent<Text>(gemBar, "gemBar", {1}, "Text")
@@ -101,6 +102,7 @@ void MainMenu::Start() {
         PrefsKeys::Once.Set(1);
     }
     SceneCheck::Find(profileObj, {1})->GetComponent<Text>()->text = PrefsKeys::PlayerName.Get();
+    UserName->SetText(PrefsKeys::PlayerName.Get());  // the editor opens on the name as it stands
     ImageAt(profileObj, {0})->sprite = Resources::LoadSprite(FramePath(GameManager::Instance()->avatar));
     RestoreMusic();
     StartCoroutine(MainMenuObjects_Movement());
@@ -111,21 +113,24 @@ void MainMenu::OnDestroy() {
 }
 
 void MainMenu::RestoreMusic() {
+    // A row without a music button still restores the music.
     Image* musicSprite = ImageAt(socialBtns, {0, 0});
+    const char* sprite = nullptr;
     switch (PrefsKeys::Volume.Get()) {
         case 1:
             isTrue = false;
             BGSoundScript::instance()->StopMusic();
-            musicSprite->sprite = Resources::LoadSprite("MainMenu/MusicOff");
+            sprite = "MainMenu/MusicOff";
             break;
         case 0:
             isTrue = true;
             BGSoundScript::instance()->LoadingSound();
-            musicSprite->sprite = Resources::LoadSprite("MainMenu/MusicOn");
+            sprite = "MainMenu/MusicOn";
             break;
         default:
             break;
     }
+    if (sprite && musicSprite) musicSprite->sprite = Resources::LoadSprite(sprite);
 }
 
 Routine MainMenu::MainMenuObjects_Movement() {
@@ -258,7 +263,7 @@ void MainMenu::SpinBack_fun() {
 }
 
 void MainMenu::RemoveAds() {
-    Debug::Log("MainMenu: remove ads");
+    UlvaneAds::Instance()->HideAllAds();
 }
 
 void MainMenu::OpenLink(const std::string& link, const char* what) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Script/Utility/GameManager.h"
+#include "Scripts/MaxMediationManager.h"
 #include "Scripts/PrefsKeys.h"
 #include "core/log.h"
 #include "core/reflection.h"
@@ -34,8 +35,13 @@ constexpr std::array kDestinations = {
 constexpr Destination kFallback{"MainMenu", "MainMenu", 0.2f};
 
 const Destination& DestinationOf(const GameManager::Name& key) {
-    for (const Destination& d : kDestinations)
-        if (key && *key == d.key) return d;
+    for (const Destination& d : kDestinations) {
+        if (!key || *key != d.key) continue;
+        if (SceneManager::BuildIndexOf(d.scene) >= 0) return d;
+        Debug::LogError("MiniLoading: the scene \"" + std::string(d.scene) +
+                        "\" is not in the build; loading \"MainMenu\" instead");
+        return kFallback;
+    }
     Debug::LogError("MiniLoading: \"" + (key ? *key : std::string("null")) +
                     "\" is not a destination of the loading overlay; loading \"MainMenu\" instead");
     return kFallback;
@@ -62,7 +68,7 @@ void MiniLoading::OnDestroy() {
 void MiniLoading::AdBreak() {
     if (PrefsKeys::ad_variable.Get() == 2) {
         PrefsKeys::ad_variable.Set(0);
-        Debug::Log("MiniLoading: interstitial break");
+        MaxMediationManager::Instance()->ShowInterstitial();
     }
     PrefsKeys::ad_variable.Set(PrefsKeys::ad_variable.Get() + 1);
 }
@@ -73,13 +79,16 @@ Routine MiniLoading::FadeIN_Loading() {
         co_return;
     }
     running_ = true;
-    const RunningFlag flag{this, &running_};
+    const Ref<MiniLoading> self(this);  // the routine runs on its caller, which may outlive the overlay
+    const RunningFlag flag{self, &running_};
 
     co_await WaitForSeconds(0.05f);
+    if (!self) co_return;
     if (miniloading)
         if (auto* image = miniloading->GetComponent<Image>()) image->DOFade(1.0f, 0.05f);
     if (Bar) Bar->DOFillAmount(1.0f, 6.0f);
     co_await WaitForSeconds(6.0f);
+    if (!self) co_return;
 
     AdBreak();
 

@@ -7,7 +7,9 @@
 //
 // The bar fills for 6 s; then the ad break counts the transition in "ad_variable" (every second
 // transition from the third on asks for an interstitial) and the destination scene is loaded. Only one
-// transition runs at a time: a second start while one runs ends at once.
+// transition runs at a time: a second start while one runs ends at once. A key outside the table, or
+// a destination not (yet) in the build, is logged and goes to the main menu instead, so the overlay
+// never stays up for good.
 #include <string>
 
 #include "core/component.h"
@@ -28,9 +30,6 @@ class MiniLoading : public Component {
     void OnDestroy() override;
 
     Routine FadeIN_Loading();
-
-    // Whether a transition is under way.
-    bool running() const { return running_; }
 
   private:
     // The ad break: counts the transition and asks for an interstitial every second one from the third.

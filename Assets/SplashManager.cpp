@@ -1,5 +1,6 @@
 #include "SplashManager.h"
 
+#include "UlvaneAds/Scripts/UlvaneAds.h"
 #include "core/reflection.h"
 #include "core/scene_manager.h"
 #include "tween/tweener.h"
@@ -15,5 +16,7 @@ void SplashManager::Start() {
 Routine SplashManager::Splash() {
     if (Bar) Bar->DOFillAmount(1.0f, 5.0f);
     co_await WaitForSeconds(5.0f);
+    UlvaneAds::Instance()->LoadRewardedVideo();
+    UlvaneAds::Instance()->ShowBanner(0);
     SceneManager::LoadScene("MainMenu");
 }

@@ -293,7 +293,7 @@ void MaxMediationManager::OnRewardReceived() {
     } else if (reward) {
         reward();
     }
-    if (OnRewardedVideoCompleted.handlerCount() > 0) OnRewardedVideoCompleted.Raise();
+    if (OnRewardedVideoCompleted.HasSubscribers()) OnRewardedVideoCompleted.Invoke();
     Debug::Log("Rewarded ad received reward");
 }
 

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "UlvaneAds/Scripts/Utilities/PersistentSingleton.h"
+#include "UlvaneAds/Scripts/Utilities/Signal.h"
 #include "core/ref.h"
 #include "core/routine.h"
 #include "sdk/ad_mediation.h"
-#include "sdk/sdk_event.h"
 
 class MaxMediationManager : public PersistentSingleton<MaxMediationManager> {
   public:
@@ -37,7 +37,7 @@ class MaxMediationManager : public PersistentSingleton<MaxMediationManager> {
     std::string MRecAdUnitId = "ENTER_MREC_AD_UNIT_ID_HERE";
     AdViewPosition bannerPos = AdViewPosition::BottomCenter;
     AdViewPosition mrecPosition = AdViewPosition::BottomLeft;
-    static inline SdkEvent<> OnRewardedVideoCompleted;
+    static inline Signal OnRewardedVideoCompleted;
     std::function<void()> OnRewarded;  // the pending reward callback (see ShowRewardedAd)
     bool isBannerShowing = false;
     bool isMRecShowing = false;

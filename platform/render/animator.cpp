@@ -285,15 +285,16 @@ void Animator::Update() {
         fresh_ = false;
         FireEvents(0, 0, true);
     }
-    const float from = time_;
+    float from = time_;
     time_ += Time::deltaTime;
     if (clip->loop && length > 0) {
-        while (time_ >= length) {
-            FireEvents(from < length ? from : 0, length, false);
+        while (time_ >= length) {  // each cycle ended in this frame calls its events once
+            FireEvents(from, length, false);
             time_ -= length;
+            from = 0;
             FireEvents(0, 0, true);
         }
-        FireEvents(from <= time_ ? from : 0, time_, false);
+        FireEvents(from, time_, false);
     } else {
         if (time_ >= length) {
             time_ = length;

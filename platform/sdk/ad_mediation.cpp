@@ -190,6 +190,7 @@ void CreateView(AdFormat format, const std::string& unit, AdViewPosition positio
 void SetViewShown(AdFormat format, const std::string& unit, bool shown, std::string_view call) {
     TestAds::RecordCall(kSdk, call, format, unit);
     AdView* view = ViewOf(format, unit);
+    if (!view && !shown) return;  // hiding what was never created hides nothing
     if (!view) {
         Debug::LogWarning(std::string(kSdk) + ": " + std::string(call) + " of a " +
                           std::string(AdFormatName(format)) + " that was not created: " + unit);

@@ -163,8 +163,10 @@ void VelmoSdk::Show(const std::string& placementId, VelmoShowListener listener) 
     ad.onDisplayed = [placementId, listener] {
         if (listener.OnShowStart) listener.OnShowStart(placementId);
     };
-    ad.onDisplayFailed = [placementId, listener] {
-        const auto error = VelmoShowError::VideoPlayerError;
+    const auto failure =
+        TestAds::fullScreenShowing() ? VelmoShowError::AlreadyShowing : VelmoShowError::VideoPlayerError;
+    ad.onDisplayFailed = [placementId, listener, failure] {
+        const auto error = failure;
         if (listener.OnShowFailure)
             listener.OnShowFailure(placementId, error, Message(VelmoShowErrorName(error)));
     };

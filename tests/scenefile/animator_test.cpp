@@ -94,6 +94,13 @@ TEST_F(AnimatorTest, ALoopingClipStartsOverAndCallsItsEventsEveryCycle) {
     EXPECT_TRUE(animator()->isPlaying());
 }
 
+TEST_F(AnimatorTest, ACycleShorterThanAFrameCallsItsEventOncePerCycle) {
+    LoadRig(R"([{"loop": true, "tracks": [{"path": "Left", "property": "x", "keys": [[0, 0], [0.005, 1]]}],
+                 "events": [{"time": 0.001, "call": "/Rig:Calls.Ping"}]}])");
+    Frames(2);  // cycles of 5 ms: the event at 1, 6, 11, ..., 31 ms falls within the first 33.3 ms
+    EXPECT_EQ(Get<Calls>("/Rig")->calls.size(), 7u);
+}
+
 TEST_F(AnimatorTest, TheControllerChoosesTheClipAndPlaySwitchesIt) {
     LoadRig(R"([{"name": "A", "tracks": [{"path": "Left", "property": "x", "keys": [[0, 1]]}]},
                 {"name": "B", "tracks": [{"path": "Left", "property": "x", "keys": [[0, 2]]}]}])",

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/scene_manager.h"
 #include "running_ad_server.h"
 #include "services/ad_server_setting.h"
 #include "services/application.h"
@@ -76,6 +77,25 @@ TEST_F(UlvaneAdsTest, AppOpenAfterEveryInterstitialKeepsTheAppOpenChance) {
     EXPECT_FALSE(ads->canShowAppOpenAd);
 }
 
+TEST_F(UlvaneAdsTest, AppOpenAdSkipsTheCallAfterAnAdWasShown) {
+    UlvaneAds* ads = StartFacade([](UlvaneAds& a) { a.appOpenAd = AppOpenAdNetwork::Admob; });
+    ASSERT_FALSE(ads->canShowAppOpenAd);
+    ads->ShowAppOpenAd();  // skipped, the next may show
+    Frames(2);
+    EXPECT_EQ(ShowingSdk(), "");
+    ads->ShowAppOpenAd();
+    Frames(2);
+    ASSERT_TRUE(TestAds::Showing());
+    EXPECT_EQ(TestAds::Showing()->format, AdFormat::AppOpen);
+    CloseAd();
+
+    ads->ShowInterstitial(0);  // clears the chance again
+    CloseAd();
+    ads->ShowAppOpenAd();
+    Frames(2);
+    EXPECT_EQ(ShowingSdk(), "");
+}
+
 TEST_F(UlvaneAdsTest, SyncAppUploadsTheConfigurationWithNames) {
     RunningAdServer server("sync");
     SetAdServerHost(server.base());
@@ -104,4 +124,41 @@ TEST_F(UlvaneAdsTest, SyncAppUploadsTheConfigurationWithNames) {
     SetAdServerHost(std::nullopt);
     ads->SyncApp();
     EXPECT_TRUE(Logged(Log(), "the ad server is off"));
+}
+
+TEST_F(UlvaneAdsTest, SceneFilesNameTheConfigurationAndMistakesAreErrors) {
+    const std::string good = R"({ "scene": "Good", "nodes": [ { "name": "UlvaneAds", "components": [ {
+        "type": "UlvaneAds", "adShowMechanism": "RoundRobin",
+        "placements": [ { "name": "Gameplay", "bannerAd": "Admob", "bannerAdPosition": "TopRight",
+                          "interstitialAdSequence": ["Velmo", "Facebook"], "failOverInterstitialAd": "Admob" } ],
+        "settings": { "maxRetryCount": 5, "retryInterval": 2.5 },
+        "adIds": { "velmoAdsGameId": "42" } } ] } ] })";
+    const std::string misspelt = R"({ "scene": "Bad", "nodes": [ { "name": "UlvaneAds", "components": [ {
+        "type": "UlvaneAds", "placements": [ { "name": "Gameplay", "bannerAdd": "Admob" } ] } ] } ] })";
+    const std::string badName = R"({ "scene": "Worse", "nodes": [ { "name": "UlvaneAds", "components": [ {
+        "type": "UlvaneAds", "placements": [ { "bannerAd": "admob" } ] } ] } ] })";
+    InstallScenes({{"Good", good}, {"Bad", misspelt}, {"Worse", badName}});
+    LoadSceneFile("Good");
+    UlvaneAds* ads = FindObjectOfType<UlvaneAds>();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->adShowMechanism, AdShowMechanism::RoundRobin);
+    ASSERT_EQ(ads->placements.size(), 1u);
+    const Placement& p = ads->placements[0];
+    EXPECT_EQ(p.name, PlacementName::Gameplay);
+    EXPECT_EQ(p.bannerAdPosition, AdPosition::TopRight);
+    EXPECT_EQ(p.interstitialAdSequence,
+              (std::vector{InterstitialAdNetwork::Velmo, InterstitialAdNetwork::Facebook}));
+    EXPECT_EQ(p.failOverInterstitialAd, InterstitialAdNetwork::Admob);
+    EXPECT_EQ(p.mrecAdPosition, AdPosition::Bottom);  // not given: the record's default
+    EXPECT_EQ(ads->settings.maxRetryCount, 5);
+    EXPECT_FLOAT_EQ(ads->settings.retryInterval, 2.5f);
+    EXPECT_EQ(ads->adIds.velmoAdsGameId, "42");
+
+    // Scene files spell the names exactly; the server's any-case reading is for its answers only.
+    for (const auto& [scene, message] : {std::pair{"Bad", "unknown key \"bannerAdd\" in placement"},
+                                         std::pair{"Worse", "expected a banner network"}}) {
+        std::string error;
+        EXPECT_FALSE(SceneManager::LoadNow(scene, error)) << scene;
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
 }

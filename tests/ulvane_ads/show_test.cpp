@@ -125,6 +125,7 @@ TEST_F(UlvaneAdsTest, IndexesOutsideTheTableAreLoggedAndShowNothing) {
     Placement shortSequence = TwoNetworks();
     shortSequence.interstitialAdSequence = {InterstitialAdNetwork::Velmo};
     shortSequence.bannerAd = BannerAdNetwork::None;
+    shortSequence.failOverInterstitialAd = InterstitialAdNetwork::Admob;  // loaded, and still not shown
     const Case cases[] = {
         {"empty table", {}, 0, 0, "no placement at scene index 0 (0 in the table)"},
         {"index beyond the table", {TwoNetworks()}, 1, 0, "no placement at scene index 1 (1 in the table)"},

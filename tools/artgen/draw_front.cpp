@@ -330,25 +330,29 @@ void NewTag(cairo_t* cr, double w, double h) {
     Label(cr, "NEW", w * 0.62, h / 2, h * 0.4, col::kWhite, kInk, 4);
 }
 
-// One half of the versus screen: its own colour, rays from the inner edge, a slanted inner edge.
+// One half of the versus screen, `w` wide, the two halves side by side making one 2w-wide picture: the
+// player's magenta and the opponent's blue meet along one slanted gold line through the middle, so the
+// halves close without a gap; each half draws the whole picture at its own offset.
 void VersusHalf(cairo_t* cr, double w, double h, bool left) {
-    const Rgb colour = left ? col::kMagenta : col::kRoyalBlue;
-    const double slant = w * 0.18;
-    const Poly shape =
-        left ? Poly{{0, 0}, {w, 0}, {w - slant, h}, {0, h}} : Poly{{slant, 0}, {w, 0}, {w, h}, {0, h}};
-    cairo_save(cr);
-    ClipTo(cr, std::array<Poly, 1>{shape});
-    cairo_rectangle(cr, 0, 0, w, h);
-    SetRadial(cr, {left ? w : 0, h / 2}, h * 0.75,
-              {{0, Lighten(colour, 0.45)}, {0.5, colour}, {1, Darken(colour, 0.55)}});
-    cairo_fill(cr);
-    Rays(cr, {left ? w : 0, h / 2}, h * 0.8, 24, col::kWhite, Lighten(colour, 0.5), 0.18);
-    Scatter(cr, {0, 0, w, h}, 90, Motif::Paisley, 30, Darken(colour, 0.15), Lighten(colour, 0.1));
-    Sequins(cr, {0, 0, w, h}, 70, 3, col::kPaleGold, left ? 11 : 12);
-    cairo_restore(cr);
-    const Poly edge = left ? Poly{{w, 0}, {w - slant, h}} : Poly{{slant, 0}, {0, h}};
-    StrokeLine(cr, edge, col::kGold, 16);
-    StrokeLine(cr, edge, col::kPaleGold, 5);
+    const double offset = left ? 0 : w, d = w * 0.11;
+    const Pt top{w + d - offset, 0}, bottom{w - d - offset, h}, middle{w - offset, h / 2};
+    const Box whole{-offset, 0, 2 * w - offset, h};
+    auto side = [&](const Poly& area, Rgb colour, unsigned seed) {
+        cairo_save(cr);
+        ClipTo(cr, std::array<Poly, 1>{area});
+        cairo_rectangle(cr, whole.x0, 0, 2 * w, h);
+        SetRadial(cr, middle, h * 0.75,
+                  {{0, Lighten(colour, 0.45)}, {0.5, colour}, {1, Darken(colour, 0.55)}});
+        cairo_fill(cr);
+        Rays(cr, middle, h * 0.8, 32, col::kWhite, Lighten(colour, 0.5), 0.18);
+        Scatter(cr, whole, 90, Motif::Paisley, 30, Darken(colour, 0.15), Lighten(colour, 0.1));
+        Sequins(cr, whole, 140, 3, col::kPaleGold, seed);
+        cairo_restore(cr);
+    };
+    side({{whole.x0, 0}, top, bottom, {whole.x0, h}}, col::kMagenta, 11);
+    side({top, {whole.x1, 0}, {whole.x1, h}, bottom}, col::kRoyalBlue, 12);
+    StrokeLine(cr, {top, bottom}, col::kGold, 16);
+    StrokeLine(cr, {top, bottom}, col::kPaleGold, 5);
 }
 
 void PortraitFrame(cairo_t* cr, double s) {
@@ -450,6 +454,42 @@ void TwinkleStar(cairo_t* cr, double s, int k) {
     FillPoly(cr, Star(c, s * (0.1 + 0.14 * t), s * 0.04, 4, kPi / 4), col::kWhite, 0.5 + 0.5 * t);
 }
 
+void EditBadge(cairo_t* cr, double s) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, s / 2, s / 2, s * 0.44, 0, 2 * kPi);
+    SetRadial(cr, {s * 0.4, s * 0.35}, s * 0.5, {{0, col::kEmerald}, {1, col::kBottleGreen}});
+    cairo_fill(cr);
+    GoldOutline(cr, Circle({s / 2, s / 2}, s * 0.44, 48), 4);
+    cairo_save(cr);
+    cairo_translate(cr, s * 0.2, s * 0.2);
+    DrawIcon(cr, Icon::Edit, s * 0.6);
+    cairo_restore(cr);
+}
+
+// The gem counter's backing: a dark pill with a gem on a gold disc at its left end.
+void GemBar(cairo_t* cr, double w, double h) {
+    const Poly body = RoundRect(h * 0.3, h * 0.16, w - h * 0.3 - 6, h * 0.68, h * 0.34);
+    AddPoly(cr, body);
+    SetLinear(cr, {0, h * 0.16}, {0, h * 0.84}, {{0, {0.35, 0.06, 0.2}}, {1, kInk}});
+    cairo_fill(cr);
+    GoldOutline(cr, body, 5);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, h / 2, h / 2, h * 0.45, 0, 2 * kPi);
+    MetalSource(cr, {0, 0}, {h, h}, metal::kGold);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, h * 0.12, h * 0.12);
+    DrawIcon(cr, Icon::Gem, h * 0.76);
+    cairo_restore(cr);
+}
+
+void DimBackdrop(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    SetRadial(cr, {w / 2, h * 0.45}, h * 0.7, {{0, {0.25, 0.05, 0.2}}, {1, {0.05, 0.01, 0.05}}}, 0.78);
+    cairo_fill(cr);
+    Rays(cr, {w / 2, h * 0.45}, w * 0.7, 24, col::kPaleGold, col::kWhite, 0.12);
+}
+
 struct FrontSprite {
     std::string path;
     int w, h;
@@ -515,6 +555,15 @@ std::vector<FrontSprite> FrontSprites() {
         {"NoNetwork/Retry", 360, 130, [](cairo_t* cr) { Pill(cr, 360, 130, col::kEmerald, "RETRY"); }},
         {"NoNetwork/Quit", 360, 130, [](cairo_t* cr) { Pill(cr, 360, 130, col::kRed, "QUIT"); }},
         {"Deco/Sunburst", 600, 600, [](cairo_t* cr) { Sunburst(cr, 600); }},
+        {"Deco/Sparkle", 64, 64, [](cairo_t* cr) { DrawParticle(cr, Particle::Sparkle, 64); }},
+        {"MainMenu/Rate", 110, 110, [](cairo_t* cr) { DrawIcon(cr, Icon::Star, 110); }},
+        {"MainMenu/MoreGames", 110, 110, [](cairo_t* cr) { DrawIcon(cr, Icon::More, 110); }},
+        {"MainMenu/Privacy", 110, 110, [](cairo_t* cr) { DrawIcon(cr, Icon::Privacy, 110); }},
+        {"MainMenu/NoAds", 110, 110, [](cairo_t* cr) { DrawIcon(cr, Icon::NoAds, 110); }},
+        {"MainMenu/EditBtn", 90, 90, [](cairo_t* cr) { EditBadge(cr, 90); }},
+        {"MainMenu/GemBar", 340, 110, [](cairo_t* cr) { GemBar(cr, 340, 110); }},
+        {"Selection/NamePlate", 420, 110, [](cairo_t* cr) { CardLabel(cr, 420, 110, "", col::kMaroon); }},
+        {"Spin/PanelBack", 1080, 1920, [](cairo_t* cr) { DimBackdrop(cr, 1080, 1920); }},
     };
     for (int k = 1; k <= 5; ++k)
         s.push_back(

@@ -19,12 +19,17 @@
 //   MainMenu/Flower             900 x 300    flower arch above the title
 //   MainMenu/PlayBtn            520 x 200    the Play button ("PLAY" written on it)
 //   MainMenu/SideBtn            150 x 150    round backing of a side button (music, rate, more games,
-//                                            privacy, no ads; glyphs: UI/Icons/Star, More, Privacy, NoAds)
+//                                            privacy, no ads)
+//   MainMenu/Rate, MainMenu/MoreGames, MainMenu/Privacy, MainMenu/NoAds
+//                               110 x 110    side button glyphs
+//   MainMenu/GemBar             340 x 110    backing of the gem counter (gem at its left end)
+//   MainMenu/EditBtn            90 x 90      pencil badge on the profile badge
 //   MainMenu/ProfileBadge       460 x 160    backing of the profile badge (frame left, name right)
 //   MainMenu/SpinBtn            220 x 220    fortune wheel button
 //   MainMenu/SpinMarker         70 x 70      "spun" marker on the wheel button
 //   MainMenu/MiniGameBtn        220 x 220    left/right mini game button
 //   MainMenu/PromoBtn           200 x 200    cross-promotion button (a gift)
+//   Spin/PanelBack              1080 x 1920  dim backdrop of the wheel panel
 //   Profile/Window              900 x 1300   profile editor window (title band "PROFILE")
 //   Profile/SelectMark          150 x 150    ring marking the chosen avatar (child 0 of an avatar button)
 //   Profile/OkBtn               360 x 130    confirm button of the name field ("OK")
@@ -39,12 +44,14 @@
 //   Selection/VsHalfRight       540 x 1920   versus intro, right half (opponent side, blue)
 //   Selection/PortraitFrame     420 x 420    gold frame of a versus portrait, open in the middle
 //   Selection/Opponent          256 x 256    the opponent's portrait (a veiled mystery bride)
+//   Selection/NamePlate         420 x 110    name plate under a versus portrait
 //   Selection/AdBadge           200 x 200    ADLoading badge (round timer face, "AD" tag)
 //   NoNetwork/Panel             900 x 900    no-network panel window ("NO INTERNET", cloud, message)
 //   NoNetwork/Retry             360 x 130    Retry button ("RETRY")
 //   NoNetwork/Quit              360 x 130    Quit button ("QUIT")
 //   Deco/Sunburst               600 x 600    rays to rotate behind buttons
 //   Deco/Star_1 .. Star_4       96 x 96      twinkling star frames (dim to bright), for BlinkAnimation
+//   Deco/Sparkle                64 x 64      small four-point sparkle
 // clang-format on
 //
 // Also used (drawn elsewhere): UI/Logo/Title, UI/Cards/{Single,Versus,NorthWedding,SouthWedding,

@@ -34,12 +34,6 @@ SceneCheck& SceneCheck::Need(const GameObject* node, const std::string& what,
     return *this;
 }
 
-SceneCheck& SceneCheck::NeedEach(const std::vector<const GameObject*>& nodes, const std::string& what,
-                                 std::initializer_list<int> path) {
-    for (size_t i = 0; i < nodes.size(); ++i) Found(nodes[i], what + "[" + std::to_string(i) + "]", path);
-    return *this;
-}
-
 bool SceneCheck::Report() const {
     if (problems_.empty()) return true;
     std::string line = owner_ + ": the scene lacks what this controller needs; it does nothing:";

@@ -32,10 +32,6 @@ class SceneCheck {
         if (found && !found->GetComponent<C>()) problems_.push_back(Where(what, path) + " has no " + type);
         return *this;
     }
-    // Every node of `nodes` is set and has the children on `path`.
-    SceneCheck& NeedEach(const std::vector<const GameObject*>& nodes, const std::string& what,
-                         std::initializer_list<int> path = {});
-
     // Logs every problem found as one error line; true when there is none.
     bool Report() const;
 

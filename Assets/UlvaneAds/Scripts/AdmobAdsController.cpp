@@ -156,7 +156,7 @@ void AdmobAdsController::LoadFullScreen(AdFormat format, std::shared_ptr<AdmobFu
                 return;
             }
             if (!ad) {
-                Debug::LogError(texts.nullLoad);
+                Debug::Log(texts.nullLoad);
                 return;
             }
             failures = 0;
@@ -164,7 +164,7 @@ void AdmobAdsController::LoadFullScreen(AdFormat format, std::shared_ptr<AdmobFu
             if (format == AdFormat::AppOpen) appOpenLoadedAt_ = Time::timeAsDouble;
             ad->OnAdPaid = WhileAlive([this](double) { RecordImpression(); });
             ad->OnAdFullScreenContentFailed = WhileAlive([&texts, reload](const AdmobError& e) {
-                Debug::LogError(texts.showFailed + e.ToString());
+                Debug::Log(texts.showFailed + e.ToString());
                 reload();  // the ad is spent either way
             });
             ad->OnAdFullScreenContentClosed = WhileAlive([format, reload] {

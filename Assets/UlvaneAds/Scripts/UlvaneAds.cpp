@@ -36,12 +36,6 @@ BD_REGISTER_COMPONENT(UlvaneAds) {
     r.Method("ShowInterstitial", &UlvaneAds::ShowInterstitial);
 }
 
-UlvaneAds::~UlvaneAds() = default;
-
-void UlvaneAds::Awake() {
-    PersistentSingleton<UlvaneAds>::Awake();
-}
-
 void UlvaneAds::OnEnable() {
     // A duplicate is on its way out (see PersistentSingleton): it must not hear the static events.
     if (!IsSingletonInstance()) return;
@@ -192,12 +186,12 @@ void UlvaneAds::ShowInterstitial(int sceneIndex) {
                             std::to_string(sequence.size()) + " networks of scene index " + index +
                             "; starting again at the first");
             roundRobinInterstitialAdIndex = 0;
-        } else {
-            shown = tryNetwork(sequence[roundRobinInterstitialAdIndex]);
-            ++roundRobinInterstitialAdIndex;
-            if (static_cast<size_t>(roundRobinInterstitialAdIndex) >= sequence.size())
-                roundRobinInterstitialAdIndex = 0;
+            return;
         }
+        shown = tryNetwork(sequence[roundRobinInterstitialAdIndex]);
+        ++roundRobinInterstitialAdIndex;
+        if (static_cast<size_t>(roundRobinInterstitialAdIndex) >= sequence.size())
+            roundRobinInterstitialAdIndex = 0;
     } else {
         for (InterstitialAdNetwork network : sequence)
             if ((shown = tryNetwork(network))) break;
@@ -226,8 +220,11 @@ void UlvaneAds::LoadRewardedVideo() {
 }
 
 bool UlvaneAds::IsRewardedVideoLoaded() {
-    for (const auto& adapter : adNetworks)
-        if (adapter->IsRewardedVideoLoaded()) return true;
+    for (const auto& adapter : adNetworks) {
+        bool loaded = false;
+        Guarded(*adapter, "checking rewarded ad network", [&] { loaded = adapter->IsRewardedVideoLoaded(); });
+        if (loaded) return true;
+    }
     return false;
 }
 
@@ -262,7 +259,11 @@ void UlvaneAds::ShowRewardedVideo(PlacementName sceneName, std::function<void()>
 // ---- App-open and MREC ----
 
 void UlvaneAds::ShowAppOpenAd() {
-    if (stopShowingAds || !canShowAppOpenAd) return;
+    if (stopShowingAds) return;
+    if (!canShowAppOpenAd) {
+        canShowAppOpenAd = true;  // this call was the one to skip
+        return;
+    }
     AdNetworkBase* adapter = FindAdapter(EnumName(appOpenAd));
     if (!adapter) return;
     Guarded(*adapter, "showing app open ad network", [&] {

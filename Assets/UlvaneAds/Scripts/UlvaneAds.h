@@ -51,9 +51,6 @@ class UlvaneAds : public PersistentSingleton<UlvaneAds> {
     // Empty: no fetch, the scene's configuration is used.
     std::string serverHost;
 
-    ~UlvaneAds() override;
-
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -75,6 +72,8 @@ class UlvaneAds : public PersistentSingleton<UlvaneAds> {
     void ShowRewardedVideo(int sceneIndex, std::function<void()> onRewarded);
     void ShowRewardedVideo(PlacementName sceneName, std::function<void()> onRewarded);
 
+    // Shows the app-open ad when one is loaded; a call after SkipNextAppOpenAdShowCall (an interstitial
+    // or rewarded ad was shown) is skipped and allows the next one.
     void ShowAppOpenAd();
     void ShowMREC(int sceneIndex);
     void HideMREC(int sceneIndex);
@@ -84,7 +83,8 @@ class UlvaneAds : public PersistentSingleton<UlvaneAds> {
     // "REMOVE_ADS" = 1 at once. Bound to the main menu's remove-ads button.
     void HideAllAds();
     void SkipNextAppOpenAdShowCall();
-    // Uploads the current configuration to the ad server (enumerations by name); logs the reply.
+    // Uploads the current configuration to the ad server (enumerations by name) and logs the reply;
+    // blocks for at most 4 s.
     void SyncApp();
 
     // The adapter created for the network of that name ("Admob", "Velmo"), or null.

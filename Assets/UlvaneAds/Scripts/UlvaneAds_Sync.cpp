@@ -32,12 +32,11 @@ void UlvaneAds::SyncApp() {
     const WebResponse r =
         WebClient::PostForm(base + "/api/push-app-data.php", {{"data", data.dump()}}, kSyncTimeout);
     if (!r.error.empty()) {
-        Debug::LogError("ERROR: Couldn't sync the app. " + r.error);
+        Debug::Log("ERROR: Couldn't sync the app. " + r.error);
         return;
     }
     if (!r.succeeded()) {
-        Debug::LogError("ERROR: Couldn't sync the app. HTTP status " + std::to_string(r.status) + ": " +
-                        r.body);
+        Debug::Log("ERROR: Couldn't sync the app. HTTP status " + std::to_string(r.status) + ": " + r.body);
         return;
     }
     Debug::Log(r.body);

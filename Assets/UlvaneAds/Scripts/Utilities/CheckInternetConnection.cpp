@@ -17,9 +17,11 @@ BD_REGISTER_COMPONENT(CheckInternetConnection) {
 void CheckInternetConnection::Awake() {
     if (!isPersistant) return;
     if (instance_ && instance_.get() != this) {
-        // Hidden first, so that it never starts (and never checks) before the destroy takes effect.
+        // Hidden first, so that it never starts before the destroy takes effect; the kept checker
+        // checks in its place, as this scene's checker would have.
         gameObject()->SetActive(false);
         Destroy(gameObject());
+        instance_->CheckForInternet();
         return;
     }
     instance_ = this;

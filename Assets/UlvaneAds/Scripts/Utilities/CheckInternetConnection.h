@@ -4,8 +4,8 @@
 // game from the first scene of the build once the network is back; Quit ends the app.
 //
 // With isPersistant, the first such checker survives scene loads and is the kept one; a later
-// persistent checker (the same scene loaded again, as Retry does) is destroyed at once, before it
-// checks anything.
+// persistent checker (a later scene's, or the same scene loaded again, as Retry does) is destroyed at
+// once, and the kept one checks in its place.
 #include "core/component.h"
 #include "core/game_object.h"
 #include "core/ref.h"

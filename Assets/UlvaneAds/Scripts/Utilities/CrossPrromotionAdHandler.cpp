@@ -22,7 +22,8 @@ BD_REGISTER_COMPONENT(CrossPrromotionAdHandler) {
 
 void CrossPrromotionAdHandler::Start() {
     ShowAd();
-    if (shuffleAds && shuffleIntervalInSec > 0) InvokeRepeating("ShowAd", shuffleIntervalInSec, shuffleIntervalInSec);
+    if (shuffleAds && shuffleIntervalInSec > 0)
+        InvokeRepeating("ShowAd", shuffleIntervalInSec, shuffleIntervalInSec);
 }
 
 void CrossPrromotionAdHandler::ShowAd() {
