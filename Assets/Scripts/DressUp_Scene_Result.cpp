@@ -17,7 +17,8 @@
 using namespace DressUpRig;
 
 namespace {
-constexpr int kTitle = 0, kRewardPanel = 1, kClaim = 2, kDoubledClaim = 3;  // children of rewardScreen
+// Children of rewardScreen.
+constexpr int kTitle = 0, kRewardPanel = 1, kClaim = 2, kDoubledClaim = 3, kSaveLook = 4;
 
 void MoveY(GameObject* node, GameObject* marker, float duration, Ease ease) {
     if (node) node->transform()->DOMoveY(WorldY(marker), duration).SetEase(ease);
@@ -133,6 +134,8 @@ void DressUp_Scene::DisableClaims() {
     claimed_ = true;
     for (int claim : {kClaim, kDoubledClaim})
         if (auto* button = Child(rewardScreen, claim)->GetComponent<Button>()) button->interactable = false;
+    // The screen is being left: the loading bar takes the place of the save button.
+    SetActive(Child(rewardScreen, kSaveLook), false);
 }
 
 void DressUp_Scene::ClaimBtnCall() {
