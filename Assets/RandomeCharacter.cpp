@@ -22,7 +22,9 @@ void RandomeCharacter::Start() {
         Transform* plate =
             ourChar->transform()->parent() ? ourChar->transform()->parent()->parent() : nullptr;
         SetSprite(plate ? Child(plate->gameObject(), 1) : nullptr, "Avatars/" + avatar.value_or("Avatar_1"));
-        SetText(Child(ourChar, 0), PrefsKeys::PlayerName.Get());
+        // A player who never typed a name is "You" on her plate, as on the way back from the preview.
+        const std::string name = PrefsKeys::PlayerName.Get();
+        SetText(Child(ourChar, 0), name.empty() ? "You" : name);
     }
     if (randomChar) {
         SetSprite(Child(randomChar, 1), "Avatars/Avatar_" + std::to_string(Random::RangeInclusive(1, 11)));

@@ -281,7 +281,9 @@ class DressUp_Scene : public Component {
     // The reward screen (DressUp_Scene_Result.cpp): the claim buttons, disabled by the first claim so
     // that the reward is paid once.
     void DisableClaims();
-    // Adds `reward` to the wallet and sends the gem burst to `gemTarget` over `flight` seconds.
-    void PayReward(GameObject* gemTarget, float flight);
+    // Adds `reward` to the wallet.
+    void PayReward();
+    // Plays the reward sound and sends the gem burst to `gemTarget` over `flight` seconds.
+    void FlyGems(GameObject* gemTarget, float flight);
     bool claimed_ = false;
 };

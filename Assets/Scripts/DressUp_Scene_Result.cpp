@@ -146,8 +146,11 @@ void DressUp_Scene::ClaimBtnCall() {
     StartCoroutine(ClaimBtn());
 }
 
-void DressUp_Scene::PayReward(GameObject* gemTarget, float flight) {
+void DressUp_Scene::PayReward() {
     PrefsKeys::GemsTotal.Set(PrefsKeys::GemsTotal.Get() + reward);
+}
+
+void DressUp_Scene::FlyGems(GameObject* gemTarget, float flight) {
     SoundManager::Instance()->Play(SoundManager::Instance()->rewardCoinsAppear);
     if (!gemFly) return;
     gemFly->Play();
@@ -156,7 +159,8 @@ void DressUp_Scene::PayReward(GameObject* gemTarget, float flight) {
 
 Routine DressUp_Scene::ClaimBtn() {
     if (!ready_) co_return;
-    PayReward(GemIcon, 0.7f);
+    PayReward();
+    FlyGems(GemIcon, 0.7f);
     co_await WaitForSeconds(0.7f);
 
     SetText(Child(gemBar, 1), std::to_string(PrefsKeys::GemsTotal.Get()));
@@ -191,7 +195,11 @@ void DressUp_Scene::CompleteMethod() {
 
 Routine DressUp_Scene::claimr() {
     if (!ready_) co_return;
-    PayReward(Child(gemBar, 0), 0.5f);
+    PayReward();
+    // The reward is earned while the ad still shows: the gems fly, and the scene is left, once it has
+    // gone, so that the player sees the doubled reward reach her counter.
+    while (MaxMediationManager::Instance()->IsRewardedAdShowing()) co_await NextFrame{};
+    FlyGems(Child(gemBar, 0), 0.5f);
     co_await WaitForSeconds(0.5f);
 
     SetText(Child(gemBar, 1), std::to_string(PrefsKeys::GemsTotal.Get()));

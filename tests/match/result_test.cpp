@@ -2,8 +2,10 @@
 // tiers, and a claim that pays once.
 #include "Scripts/PrefsKeys.h"
 #include "core/game_object.h"
+#include "core/scene_manager.h"
 #include "match_fixture.h"
 #include "render/sprite_renderer.h"
+#include "sdk/test_ads.h"
 #include "ui/button.h"
 #include "ui/canvas_space.h"
 #include "ui/text.h"
@@ -130,6 +132,30 @@ TEST_F(MatchTest, AClaimPaysOnce) {
     ASSERT_TRUE(landed.has_value());
     EXPECT_NEAR(landed->x, icon.x, 0.5f);
     EXPECT_NEAR(landed->y, icon.y, 0.5f);
+}
+
+// The rewarded ad grants its reward before the player closes it (as in the window). The doubled reward
+// is paid at once, but the gems fly to the counter, and the scene is left, only after the ad has gone.
+TEST_F(MatchTest, TheDoubledClaimShowsItsGemsOnceTheAdHasGone) {
+    LoadGamePlay();
+    TestAds::SetAutoClose(std::nullopt);
+    Seconds(4.0f);  // the ad manager has started its SDK and loaded a rewarded ad
+    PrefsKeys::GemsTotal.Set(1000);
+    scene->reward = 150;
+    scene->claimbtnreward();
+    Seconds(TestAds::kRewardedCountdown + 4.0f);
+    ASSERT_TRUE(TestAds::fullScreenShowing());
+    EXPECT_EQ(PrefsKeys::GemsTotal.Get(), 1300);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "GamePlay") << "the scene was left behind the ad";
+    const auto* counter = scene->gemBar->transform()->GetChild(1)->gameObject()->GetComponent<Text>();
+    EXPECT_NE(counter->text, "1300") << "the counter went up behind the ad";
+
+    ASSERT_TRUE(TestAds::Close(false));
+    Seconds(0.8f);
+    EXPECT_EQ(counter->text, "1300");
+    Seconds(2.5f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "SelectionScene");
+    EXPECT_EQ(PrefsKeys::GemsTotal.Get(), 1300);
 }
 
 }  // namespace
