@@ -6,6 +6,7 @@
 #include "core/game_object.h"
 #include "core/random.h"
 #include "match_fixture.h"
+#include "ui/canvas_space.h"
 #include "ui/text.h"
 
 namespace {
@@ -82,6 +83,32 @@ TEST_F(MatchTest, LayersComeBackToTheirRestScaleAndScoresCountThroughEveryIntege
         EXPECT_TRUE(ours.count(v)) << "the player's score skipped " << v;
     for (int v = 0; v <= scene->randomScore; ++v)
         EXPECT_TRUE(theirs.count(v)) << "the opponent's score skipped " << v;
+}
+
+// The sparkles start on the scored layer of each bride (world) and land on the score texts of the
+// score boxes (UI), where the screen shows them.
+TEST_F(MatchTest, SparklesFlyFromEachBridesLayerToHerScoreBox) {
+    LoadGamePlay();
+    GameManager::Instance()->HeelsName = "Heel_2";
+    for (auto [box, marker] :
+         {std::pair{scene->score1, scene->dummyscore1}, {scene->score2, scene->dummyscore2}}) {
+        Vector3 at = box->transform()->position();
+        at.y = marker->transform()->position().y;
+        box->transform()->SetPosition(at);
+    }
+    scene->StartCoroutine(scene->ProgressChecking());
+    Frames(1);
+    const Vector3 ourHeels = scene->charObj->transform()->GetChild(0)->GetChild(5)->position();
+    EXPECT_NEAR(scene->progressParticles->transform()->position().x, ourHeels.x, 1.0f);
+    Seconds(0.62f);
+    for (auto [sparkles, box] :
+         {std::pair{scene->progressParticles, scene->score1}, {scene->progressParticles2, scene->score2}}) {
+        const Vector3 text = box->transform()->GetChild(0)->position();
+        const auto landed = CanvasSpace::WorldToCanvas(sparkles->transform()->position());
+        ASSERT_TRUE(landed.has_value());
+        EXPECT_NEAR(landed->x, text.x, 1.0f) << box->name();
+        EXPECT_NEAR(landed->y, text.y, 1.0f) << box->name();
+    }
 }
 
 }  // namespace
