@@ -168,7 +168,8 @@ Routine DressUp_Scene::ClaimBtn() {
 
     GameManager::Instance()->sceneName = "ModeSelection";
     miniObj->SetActive(true);
-    Image* bar = Child(Child(miniObj, 0), 0)->GetComponent<Image>();
+    GameObject* fill = Child(Child(miniObj, 0), 0);
+    Image* bar = fill ? fill->GetComponent<Image>() : nullptr;
     if (bar) bar->fillAmount = 0;
     co_await WaitForSeconds(0.2f);
 
