@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "Scripts/DressUp_Scene_Rig.h"
 #include "match_fixture.h"
 #include "resources/png_decode.h"
 
@@ -59,6 +60,10 @@ TEST_F(SaveLookTest, TwoSavesMakeTwoPicturesInThePicturesFolder) {
     Seconds(3);  // the bride has risen into view
     scene->SaveLook();
     const std::string first = SavedPath(Log());
+    // Dressed between the two: the second picture shows her lehenga.
+    GameObject* lehenga = DressUpRig::Layer(scene->charObj, DressUpRig::kLehenga);
+    DressUpRig::SetSprite(lehenga, "ZarnikaPNGs/Dressup/BridalDress/Lehenga_3");
+    DressUpRig::SetSpriteEnabled(lehenga, true);
     scene->SaveLook();
     const std::string second = SavedPath(Log());
     ASSERT_FALSE(first.empty());
@@ -68,6 +73,12 @@ TEST_F(SaveLookTest, TwoSavesMakeTwoPicturesInThePicturesFolder) {
     EXPECT_EQ(fs::path(second).parent_path(), home / "Pictures" / "Bridal Duel");
     ExpectAPictureOfTheBride(first);
     ExpectAPictureOfTheBride(second);
+    const DecodedPicture undressed = DecodePngFile(first), dressed = DecodePngFile(second);
+    ASSERT_EQ(undressed.rgba.size(), dressed.rgba.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < dressed.rgba.size(); i += 4)
+        changed += dressed.rgba[i] != undressed.rgba[i] || dressed.rgba[i + 1] != undressed.rgba[i + 1];
+    EXPECT_GT(changed, dressed.rgba.size() / 4 / 20) << "the lehenga is not in the picture";
 }
 
 // After a match both brides pose side by side for the picture; the scene does not move.
