@@ -20,6 +20,11 @@ namespace {
 // Children of rewardScreen.
 constexpr int kTitle = 0, kRewardPanel = 1, kClaim = 2, kDoubledClaim = 3, kSaveLook = 4;
 
+// The reward amount's text on the reward panel.
+GameObject* RewardAmount(GameObject* rewardScreen) {
+    return Child(Child(Child(rewardScreen, kRewardPanel), 0), 1);
+}
+
 void MoveY(GameObject* node, GameObject* marker, float duration, Ease ease) {
     if (node) node->transform()->DOMoveY(WorldY(marker), duration).SetEase(ease);
 }
@@ -101,7 +106,7 @@ Routine DressUp_Scene::rewardScreen_Enable() {
         Debug::Log("LossReward");
         reward = Random::RangeInclusive(100, 199);
     }
-    SetText(Child(Child(Child(rewardScreen, kRewardPanel), 0), 1), std::to_string(reward));
+    SetText(RewardAmount(rewardScreen), std::to_string(reward));
     rewardScreen->SetActive(true);
     co_await WaitForSeconds(0.1f);
 
@@ -200,6 +205,7 @@ Routine DressUp_Scene::claimr() {
     // The reward is earned while the ad still shows: the gems fly, and the scene is left, once it has
     // gone, so that the player sees the doubled reward reach her counter.
     while (MaxMediationManager::Instance()->IsRewardedAdShowing()) co_await NextFrame{};
+    SetText(RewardAmount(rewardScreen), std::to_string(reward));  // the doubled amount the gems carry
     FlyGems(Child(gemBar, 0), 0.5f);
     co_await WaitForSeconds(0.5f);
 

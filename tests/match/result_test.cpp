@@ -153,6 +153,9 @@ TEST_F(MatchTest, TheDoubledClaimShowsItsGemsOnceTheAdHasGone) {
     ASSERT_TRUE(TestAds::Close(false));
     Seconds(0.8f);
     EXPECT_EQ(counter->text, "1300");
+    const auto* amount = scene->rewardScreen->transform()->GetChild(1)->GetChild(0)->GetChild(1);
+    EXPECT_EQ(amount->gameObject()->GetComponent<Text>()->text, "300")
+        << "the panel shows the doubled reward";
     Seconds(2.5f);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "SelectionScene");
     EXPECT_EQ(PrefsKeys::GemsTotal.Get(), 1300);
