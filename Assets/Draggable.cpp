@@ -45,7 +45,12 @@ Transform* Draggable::brush() {
     return m_transform ? m_transform : transform();
 }
 
+Draggable* Draggable::Carrying(const GameObject* node) {
+    return node ? node->GetComponentInParent<Draggable>() : nullptr;
+}
+
 void Draggable::OnBeginDrag(PointerEventData&) {
+    held_ = true;
     const std::string& name = gameObject()->name();
     float tilt = 0;
     if (TiltOf(name, tilt)) {
@@ -62,9 +67,14 @@ void Draggable::OnDrag(PointerEventData& data) {
 }
 
 void Draggable::OnEndDrag(PointerEventData&) {
+    held_ = false;
     brush()->DOLocalMove(pos, kReturnDuration);
     float tilt = 0;
     if (TiltOf(gameObject()->name(), tilt)) brush()->DORotate({0, 0, 0}, kTurnDuration);
+}
+
+void Draggable::OnDisable() {
+    held_ = false;
 }
 
 void Draggable::SwitchEyeCanvases(std::string_view brushName) {

@@ -15,6 +15,9 @@
 //
 // The brush may be a UI node (canvas pixels) or a world object; ScreenPoint converts either way. A
 // scene without a play-scene controller or a player only gets the tilt and the drag.
+//
+// A brush is held from the start of its drag to its end (or until it is hidden): the brush setups
+// whose tip rides on it paint only then, so a brush that was let go glides back without painting.
 #include <string_view>
 
 #include "core/component.h"
@@ -33,6 +36,13 @@ class Draggable : public Component, public IBeginDragHandler, public IDragHandle
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // A brush hidden while held sees no end of its drag: it is let go.
+    void OnDisable() override;
+
+    // The finger is dragging this brush.
+    bool isHeld() const { return held_; }
+    // The brush that carries `node` (a Draggable on it or on a node above it), or null.
+    static Draggable* Carrying(const GameObject* node);
 
     // The tilt of a brush while held, in degrees; nothing for a name that is no brush.
     static bool TiltOf(std::string_view brushName, float& degrees);
@@ -42,4 +52,5 @@ class Draggable : public Component, public IBeginDragHandler, public IDragHandle
     void SwitchEyeCanvases(std::string_view brushName);
 
     Vector3 vec{};  // the brush's screen point, moved by the drag
+    bool held_ = false;
 };

@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpixman-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libcpp-httplib-dev
-  fonts-dejavu-core xdg-utils
+  fonts-dejavu-core xdg-utils xdg-user-dirs
   xvfb xdotool x11-utils
 )
 

@@ -155,6 +155,36 @@ BD_REGISTER_COMPONENT(DressUp_Scene) {
     r.Method("BG", &DressUp_Scene::BG);
     r.Method("RemoveItem", &DressUp_Scene::RemoveItem);
     r.Method("Ok_Call", &DressUp_Scene::Ok_Call);
+    r.Method("Ok_Call_reward", &DressUp_Scene::Ok_Call_reward);
+    r.Method("UseForEver", &DressUp_Scene::UseForEver);
+    r.Method("OnComplete", &DressUp_Scene::OnComplete);
+    r.Method("OnCompletes", &DressUp_Scene::OnCompletes);
+    r.Method("preview", &DressUp_Scene::preview);
+    r.Method("previewback", &DressUp_Scene::previewback);
+    r.Method("backButtonControler", &DressUp_Scene::backButtonControler);
+    r.Method("submitCall", &DressUp_Scene::submitCall);
+    r.Method("submit", &DressUp_Scene::submit);
+    r.Method("NotDressedOK", &DressUp_Scene::NotDressedOK);
+    r.Method("NotDressedOk_Call", &DressUp_Scene::NotDressedOk_Call);
+    r.Method("ExitGamplay", &DressUp_Scene::ExitGamplay);
+    r.Method("ExitCall", &DressUp_Scene::ExitCall);
+    r.Method("Yes", &DressUp_Scene::Yes);
+    r.Method("YesCall", &DressUp_Scene::YesCall);
+    r.Method("No", &DressUp_Scene::No);
+    r.Method("NoExit", &DressUp_Scene::NoExit);
+    r.Method("VSScreen", &DressUp_Scene::VSScreen);
+    r.Method("RandomCharAppear", &DressUp_Scene::RandomCharAppear);
+    r.Method("ProgressChecking", &DressUp_Scene::ProgressChecking);
+    r.Method("FinalResult", &DressUp_Scene::FinalResult);
+    r.Method("NextBtn", &DressUp_Scene::NextBtn);
+    r.Method("NxtBtnCall", &DressUp_Scene::NxtBtnCall);
+    r.Method("rewardScreen_Enable", &DressUp_Scene::rewardScreen_Enable);
+    r.Method("ClaimBtnCall", &DressUp_Scene::ClaimBtnCall);
+    r.Method("ClaimBtn", &DressUp_Scene::ClaimBtn);
+    r.Method("claimbtnreward", &DressUp_Scene::claimbtnreward);
+    r.Method("CompleteMethod", &DressUp_Scene::CompleteMethod);
+    r.Method("claimr", &DressUp_Scene::claimr);
+    r.Method("SaveLook", &DressUp_Scene::SaveLook);
 }
 
 using namespace DressUpRig;
@@ -167,6 +197,8 @@ void DressUp_Scene::Start() {
         Debug::LogError("DressUp_Scene: the play scene is incomplete and stays still");
         return;
     }
+    // Choices of an earlier game would pass the dress test and score for a bride who does not wear them.
+    GameManager::Instance()->ClearItemChoices();
     ModesCondition();
     instance = this;
     if (SoundManager::Instance()->CanPlaySound) BGSoundScript::instance()->GamePlaySound();

@@ -197,8 +197,46 @@ class DressUp_Scene : public Component {
     // Removal, from the remove button of every panel.
     void RemoveItem();
 
-    // The not-enough-gems popup.
+    // The not-enough-gems popup: close it, watch an ad for 500 gems, or watch one to unlock the item for
+    // good; the ad manager calls the reward steps back.
     void Ok_Call();
+    void Ok_Call_reward();
+    void UseForEver();
+    void OnComplete();
+    void OnCompletes();
+
+    // Preview, submit, back and exit.
+    void preview();
+    void previewback();
+    void backButtonControler();
+    void submitCall();
+    Routine submit();
+    void NotDressedOK();
+    Routine NotDressedOk_Call();
+    void ExitGamplay();
+    Routine ExitCall();
+    void Yes();
+    Routine YesCall();
+    void No();
+    Routine NoExit();
+
+    // The versus match: countdown end and checklist marks every frame, the introduction, the
+    // opponent's entrance, the scoring, the result and the reward screen with its claims.
+    void Update() override;
+    Routine VSScreen();
+    Routine RandomCharAppear();
+    Routine ProgressChecking();
+    Routine FinalResult();
+    void NextBtn();
+    Routine NxtBtnCall();
+    Routine rewardScreen_Enable();
+    void ClaimBtnCall();
+    Routine ClaimBtn();
+    void claimbtnreward();
+    void CompleteMethod();
+    Routine claimr();
+    // Keeps a picture of the finished look in the player's pictures folder (the log says where).
+    void SaveLook();
 
   private:
     // The item panels whose scroll views switch to their event list in a wedding event.
@@ -230,4 +268,22 @@ class DressUp_Scene : public Component {
     void PlaySparkle();
     void MarkChecklist(int group, int row);
     void CloseNotEnoughCoins();
+
+    // Shared steps of the submit and the match (DressUp_Scene_Submit.cpp).
+    void SlideControlsOut();
+    void ShowOffBride();
+    static bool LookPassesDressTest();
+    // Starts the loading overlay towards GameManager::sceneName (the scene is loaded at its end).
+    void LeaveThroughLoadingOverlay();
+    bool exitShownBeforeSubmit_ = true;
+    bool homeShownBeforeSubmit_ = true;
+
+    // The reward screen (DressUp_Scene_Result.cpp): the claim buttons, disabled by the first claim so
+    // that the reward is paid once.
+    void DisableClaims();
+    // Adds `reward` to the wallet.
+    void PayReward();
+    // Plays the reward sound and sends the gem burst to `gemTarget` over `flight` seconds.
+    void FlyGems(GameObject* gemTarget, float flight);
+    bool claimed_ = false;
 };

@@ -107,8 +107,42 @@ std::vector<std::string> DressUp_Scene::SceneProblems() const {
              {"dummyHome", dummyHome},
              {"ParticlesObject", ParticlesObject},
              {"loadingPanel", loadingPanel},
-             {"miniObj", miniObj}})
+             {"miniObj", miniObj},
+             {"dummyTimerIN", dummyTimerIN},
+             {"dummyTimerOUT", dummyTimerOUT},
+             {"dimScreenObj", dimScreenObj},
+             {"darkScreen", darkScreen},
+             {"dummyscore1", dummyscore1},
+             {"dummyscore2", dummyscore2},
+             {"dummyscore1OUT", dummyscore1OUT},
+             {"dummyscore2OUT", dummyscore2OUT},
+             {"vsObj", vsObj},
+             {"currentStatusObj", currentStatusObj},
+             {"backLightObj", backLightObj},
+             {"nextObj", nextObj},
+             {"dummyRewardText", dummyRewardText},
+             {"dummyRewardPopUp", dummyRewardPopUp},
+             {"dummyClaim", dummyClaim},
+             {"dummyClaimReward", dummyClaimReward},
+             {"firstOBJ", firstOBJ},
+             {"secondOBJ", secondOBJ},
+             {"thirdOBJ", thirdOBJ}})
         p.Need(node, what);
+    // The match: the popups' cards, the countdown text, the score texts, the reward screen's children.
+    p.Need(notDressed, "notDressed", 1);
+    p.Need(exitPanel, "exitPanel", 1);
+    p.Need(timerBar, "timerBar", 1);
+    p.Need(score1, "score1", 1);
+    p.Need(score2, "score2", 1);
+    if (p.Need(rewardScreen, "rewardScreen", 4))
+        p.Count(p.ChildOf(p.ChildOf(rewardScreen, 1, "rewardScreen reward panel"), 0, "rewardScreen amount"),
+                "rewardScreen amount", 2);
+    for (const auto& [what, system] : std::initializer_list<std::pair<const char*, const ParticleSystem*>>{
+             {"progressParticles", progressParticles}, {"progressParticles2", progressParticles2}})
+        if (!system) p.list.push_back(std::string(what) + " is missing");
+    p.Count(p.ChildOf(ParticlesObject, 0, "ParticlesObject child 0"), "ParticlesObject child 0", 0);
+    p.NeedComponent<ParticleSystem>(p.ChildOf(ParticlesObject, 0, "ParticlesObject child 0"),
+                                    "ParticlesObject child 0", "ParticleSystem");
     p.NeedLayer(bgObj, "bgObj");
     CheckRig(p, charObj, "charObj");
     CheckRig(p, randomChar, "randomChar");

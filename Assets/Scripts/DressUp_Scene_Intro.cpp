@@ -136,8 +136,9 @@ Routine DressUp_Scene::Panel_BtnCall() {
     Highlight(itemSelection, "Panels/UnselectedUp", "Panels/selectedUp");
 
     for (Transform* set : brushPanel->transform()->children()) set->gameObject()->SetActive(false);
+    // The eye shadow is painted with its brush as well: its set comes on screen like the others.
     if (category == "EyeShadowBtn") {
-        brushPanel->transform()->DOMoveX(WorldX(brushPanelDummyOUT), 0.3f).SetEase(Ease::InOutBack);
+        brushPanel->transform()->DOMoveX(WorldX(brushPanelDummyIN), 0.3f).SetEase(Ease::InOutBack);
         Child(brushPanel, 0)->SetActive(true);
     } else if (category == "BlushOnBtn") {
         brushPanel->transform()->DOMoveX(WorldX(brushPanelDummyIN), 0.3f).SetEase(Ease::InOutBack);

@@ -1,8 +1,10 @@
 #include "Scripts/DressUp_Scene_Rig.h"
 
+#include "Script/Utility/ScreenPoint.h"
 #include "core/log.h"
 #include "render/sprite_renderer.h"
 #include "resources/resources.h"
+#include "ui/canvas_space.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -53,6 +55,26 @@ void SetActive(GameObject* node, bool active) {
 
 void SetText(GameObject* node, const std::string& text) {
     if (auto* label = node ? node->GetComponent<Text>() : nullptr) label->text = text;
+}
+
+Vector3 WorldSpot(GameObject* node) {
+    if (!node) return {};
+    Transform* t = node->transform();
+    if (ScreenPoint::IsUI(t)) {
+        const Vector3 canvas = t->position();
+        return CanvasSpace::CanvasToWorld({canvas.x, canvas.y}).value_or(Vector3{});
+    }
+    const SpriteRenderer* renderer = Renderer(node);
+    const Sprite* sprite = renderer ? renderer->sprite : nullptr;
+    if (!sprite || sprite->pixelsPerUnit() <= 0) return t->position();
+    const PixelRect rect = sprite->rect();
+    const Vector2 pivot = sprite->pivot();
+    const float ppu = sprite->pixelsPerUnit();
+    const Vector3 centre{(0.5f - pivot.x) * static_cast<float>(rect.width) / ppu,
+                         (0.5f - pivot.y) * static_cast<float>(rect.height) / ppu, 0};
+    Vector3 world = t->LocalToWorld().Apply(centre);
+    world.z = t->position().z;
+    return world;
 }
 
 float WorldX(GameObject* marker) {

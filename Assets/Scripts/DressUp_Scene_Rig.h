@@ -49,6 +49,11 @@ void SetActive(GameObject* node, bool active);
 // The text of the node's UI text element.
 void SetText(GameObject* node, const std::string& text);
 
+// Where a node is seen in the world, for things that fly to it: a UI node's canvas position converted
+// through the main camera (onto z = 0), a layer's drawn picture (the centre of its sprite), or else the
+// node's position. The origin for none.
+Vector3 WorldSpot(GameObject* node);
+
 // World x or y of a position marker (0 for none).
 float WorldX(GameObject* marker);
 float WorldY(GameObject* marker);

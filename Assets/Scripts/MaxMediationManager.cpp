@@ -228,12 +228,16 @@ void MaxMediationManager::InitializeRewardedAds() {
     Subscribe(sdkHandlers_, e.OnAdDisplayFailedEvent,
               [this](const std::string&, const MaxErrorInfo& error, const MaxAdInfo&) {
                   Debug::Log("Rewarded ad failed to display with error code: " + CodeName(error));
+                  rewardedShowing_ = false;
                   LoadRewardedAd();
               });
-    Subscribe(sdkHandlers_, e.OnAdDisplayedEvent,
-              [](const std::string&, const MaxAdInfo&) { Debug::Log("Rewarded ad displayed"); });
+    Subscribe(sdkHandlers_, e.OnAdDisplayedEvent, [this](const std::string&, const MaxAdInfo&) {
+        Debug::Log("Rewarded ad displayed");
+        rewardedShowing_ = true;
+    });
     Subscribe(sdkHandlers_, e.OnAdHiddenEvent, [this](const std::string&, const MaxAdInfo&) {
         Debug::Log("Rewarded ad dismissed");
+        rewardedShowing_ = false;
         LoadRewardedAd();
     });
     Subscribe(sdkHandlers_, e.OnAdReceivedRewardEvent,

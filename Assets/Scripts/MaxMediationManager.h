@@ -63,6 +63,9 @@ class MaxMediationManager : public PersistentSingleton<MaxMediationManager> {
         ShowRewardedAd(owner, [owner, method] { (owner->*method)(); });
     }
     bool IsRewardedVideoLoaded() const;
+    // A rewarded ad is on screen: from its displayed event to its hidden event. The reward arrives
+    // while it still shows, so a step that animates the reward waits for this to turn false.
+    bool IsRewardedAdShowing() const { return rewardedShowing_; }
 
     void LoadInterstitial();
     void LoadRewardedAd();
@@ -110,4 +113,5 @@ class MaxMediationManager : public PersistentSingleton<MaxMediationManager> {
     Ref<Component> rewardOwner_;  // the owner of OnRewarded, when it has one
     bool rewardHasOwner_ = false;
     bool rewardPaid_ = false;  // the rewarded ad on screen has paid its reward
+    bool rewardedShowing_ = false;
 };

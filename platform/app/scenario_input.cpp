@@ -3,7 +3,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/test_ad_overlay.h"
 #include "render/screen.h"
+#include "sdk/test_ads.h"
 #include "ui/input.h"
 #include "ui/ui_driver.h"
 
@@ -43,16 +45,35 @@ std::string SplitPath(const std::string& args, std::string& rest) {
                            : args.find_first_not_of(' ', space));
     return args.substr(0, space);
 }
+
+// As in the window, a test ad takes the presses that land on it (any press while a full-screen ad
+// shows): the game underneath gets neither the press nor the moves and release that follow it.
+bool adHoldsPointer = false;
+
+void FeedPointer(PointerAction action, Vector2 at) {
+    if (action == PointerAction::Down) adHoldsPointer = TestAdOverlay::Press(at);
+    if (!adHoldsPointer) Input::FeedPointer(action, at);
+}
+
+void ReleasePointer() {
+    if (!adHoldsPointer) Input::FeedPointer(PointerAction::Up);
+    adHoldsPointer = false;
+}
 }  // namespace
 
 void AddInputCommands(ScenarioPlayer::CommandTable& commands, std::function<void(const Json&)> print,
                       std::function<GameObject*(const std::string&)> node) {
     commands["tap"] = [print, node](const std::string& path) {
-        if (auto reason = UiDriver::Tap(node(path))) print(Json{{"tap", path}, {"ignored", *reason}});
+        GameObject* target = node(path);
+        if (TestAds::fullScreenShowing()) {
+            print(Json{{"tap", path}, {"ignored", "a full-screen test ad is on screen"}});
+            return;
+        }
+        if (auto reason = UiDriver::Tap(target)) print(Json{{"tap", path}, {"ignored", *reason}});
     };
     commands["touch"] = [](const std::string& args) {
         const auto v = Numbers(args, 2, "touch X Y");
-        UiDriver::TouchAt(ScreenPoint(v[0], v[1]));
+        if (!TestAdOverlay::Press(ScreenPoint(v[0], v[1]))) UiDriver::TouchAt(ScreenPoint(v[0], v[1]));
         ScenarioPlayer::AdvanceFrames(1);
     };
     commands["drag"] = [node](const std::string& args) {
@@ -64,13 +85,13 @@ void AddInputCommands(ScenarioPlayer::CommandTable& commands, std::function<void
         if (v[2] < 0) ScenarioFail("drag needs a non-negative number of seconds");
         const int steps = std::max(1, static_cast<int>(std::lround(v[2] * 60)));
         const Vector2 delta{v[0], -v[1]};
-        Input::FeedPointer(PointerAction::Down, *start);
+        FeedPointer(PointerAction::Down, *start);
         ScenarioPlayer::AdvanceFrames(1);
         for (int i = 1; i <= steps; ++i) {
-            Input::FeedPointer(PointerAction::Move, *start + delta * (static_cast<float>(i) / steps));
+            FeedPointer(PointerAction::Move, *start + delta * (static_cast<float>(i) / steps));
             ScenarioPlayer::AdvanceFrames(1);
         }
-        Input::FeedPointer(PointerAction::Up);
+        ReleasePointer();
         ScenarioPlayer::AdvanceFrames(1);
     };
     commands["pointer"] = [](const std::string& args) {
@@ -78,11 +99,10 @@ void AddInputCommands(ScenarioPlayer::CommandTable& commands, std::function<void
         const std::string verb = SplitPath(args, rest);
         if (verb == "up") {
             if (!rest.empty()) ScenarioFail("pointer up takes no coordinates");
-            Input::FeedPointer(PointerAction::Up);
+            ReleasePointer();
         } else if (verb == "down" || verb == "move") {
             const auto v = Numbers(rest, 2, "pointer down|move X Y");
-            Input::FeedPointer(verb == "down" ? PointerAction::Down : PointerAction::Move,
-                               ScreenPoint(v[0], v[1]));
+            FeedPointer(verb == "down" ? PointerAction::Down : PointerAction::Move, ScreenPoint(v[0], v[1]));
         } else {
             ScenarioFail("pointer takes down X Y, move X Y or up");
         }

@@ -132,14 +132,25 @@ void DrawCard(Painter& p, const ShowingAd& ad) {
     p.Text("served by " + ad.network + " (" + ad.sdk + " SDK)", {c.x, c.yMax() - 580, c.width, 90}, 40, kInk);
     p.Text("unit " + ad.unit, {c.x, c.yMax() - 660, c.width, 70}, 34, kInk);
     p.Text("No real ad is shown in this build", {c.x, c.y + 30, c.width, 70}, 36, kInk);
+    const auto seconds = [](double s) { return std::to_string(static_cast<int>(std::ceil(s))) + " s"; };
     if (ad.format == AdFormat::Rewarded) {
         std::string status = "Reward granted";
-        if (!ad.rewarded) {
-            status = ad.playerDriven
-                         ? "Reward in " + std::to_string(static_cast<int>(std::ceil(ad.countdown))) + " s"
-                         : "Watching for the reward";
-        }
+        if (!ad.rewarded)
+            status = ad.playerDriven ? "Reward in " + seconds(ad.countdown) : "Watching for the reward";
         p.Text(status, {c.x, c.y + 600, c.width, 120}, 64, kBand);
+        if (ad.playerDriven) {
+            // How much of the video has played.
+            const Rect bar{c.x + 120, c.y + 560, c.width - 240, 24};
+            const double played = ad.rewarded ? 1.0 : 1.0 - ad.countdown / TestAds::kRewardedCountdown;
+            p.Fill(bar, kButton);
+            p.Fill({bar.x, bar.y, bar.width * static_cast<float>(std::clamp(played, 0.0, 1.0)), bar.height},
+                   kBand);
+        }
+    } else if (ad.playerDriven) {
+        const std::string status =
+            ad.closeOffered ? "Close the ad with X"
+                            : "You can close the ad in " + seconds(TestAds::kCloseButtonAfter - ad.elapsed);
+        p.Text(status, {c.x, c.y + 600, c.width, 120}, 56, kBand);
     }
     if (ad.closeOffered) {
         p.Framed(layout.close, kButton, kWhite);

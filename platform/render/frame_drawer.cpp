@@ -20,9 +20,17 @@ void FrameDrawer::Build(DrawList& list, const RenderView& view) {
     const Camera* camera = Camera::main();
     list.Begin(view, WorldDrawing::Background(camera));
     WorldDrawing::Collect(list, camera);
-    list.Sort();
+    // The overlay may add world items too (canvases sorted with the world): sort after it.
     if (overlay) overlay(list);
+    list.Sort();
     if (topOverlay) topOverlay(list);
+}
+
+void FrameDrawer::BuildWorld(DrawList& list, const RenderView& view) {
+    const Camera* camera = Camera::main();
+    list.Begin(view, WorldDrawing::Background(camera));
+    WorldDrawing::Collect(list, camera);
+    list.Sort();
 }
 
 void FrameDrawer::Draw(RenderBackend& backend, DrawList& list) {

@@ -17,6 +17,14 @@ Offscreen& Target() {
 }  // namespace
 
 bool Screenshot::Write(const std::string& path, std::string& error) {
+    return Save(path, false, error);
+}
+
+bool Screenshot::WriteWorld(const std::string& path, std::string& error) {
+    return Save(path, true, error);
+}
+
+bool Screenshot::Save(const std::string& path, bool worldOnly, std::string& error) {
     Offscreen& target = Target();
     std::string why;
     if (!target.backend) target.backend = RenderBackend::Offscreen(kWidth, kHeight, why);
@@ -24,7 +32,12 @@ bool Screenshot::Write(const std::string& path, std::string& error) {
         error = "cannot draw the screenshot " + path + ": " + why;
         return false;
     }
-    FrameDrawer::Draw(*target.backend, target.list);
+    if (worldOnly) {
+        FrameDrawer::BuildWorld(target.list, target.backend->view());
+        target.backend->Draw(target.list);
+    } else {
+        FrameDrawer::Draw(*target.backend, target.list);
+    }
     if (!target.backend->SavePng(path, why)) {
         error = "cannot write the screenshot " + path + ": " + why;
         return false;

@@ -5,9 +5,20 @@
 #include "core/reflection.h"
 #include "ui/canvas_space.h"
 #include "ui/canvas_update.h"
+#include "ui/enum_field.h"
 #include "ui/rect_transform.h"
 
+template <>
+struct EnumNames<Canvas::RenderMode> {
+    static constexpr const char* kind = "render mode: \"ScreenSpaceOverlay\" or \"ScreenSpaceCamera\"";
+    static constexpr std::pair<Canvas::RenderMode, const char*> items[] = {
+        {Canvas::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+        {Canvas::RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"}};
+};
+
 BD_REGISTER_COMPONENT(Canvas) {
+    r.Field("renderMode", &Canvas::renderMode);
+    r.Field("sortingLayerName", &Canvas::sortingLayerName);
     r.Field("sortingOrder", &Canvas::sortingOrder);
 }
 

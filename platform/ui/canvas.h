@@ -6,8 +6,9 @@
 // other node of its parent's tree and is hit-tested with it.
 //
 // Canvases are hit-tested from the highest sortingOrder down; with equal orders the later one in
-// hierarchy order is on top.
+// hierarchy order is on top. How a canvas is drawn against the world is its renderMode.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/component.h"
@@ -18,6 +19,12 @@ class RectTransform;
 
 class Canvas : public Component {
   public:
+    // ScreenSpaceOverlay: drawn over the whole world. ScreenSpaceCamera: sorted with the world's
+    // renderers by sortingLayerName and sortingOrder (the canvas keeps its canvas-pixel layout).
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
     // The canvas at or above this node that has no canvas above it, or null.

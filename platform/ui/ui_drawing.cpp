@@ -9,6 +9,7 @@
 #include "render/draw_list.h"
 #include "render/frame_drawer.h"
 #include "render/quad_placement.h"
+#include "render/sorting_layer.h"
 #include "ui/canvas.h"
 #include "ui/canvas_group.h"
 #include "ui/image.h"
@@ -31,6 +32,17 @@ struct Pass {
     DrawList* list;
     OutputMap map;
     const Text* caretText;  // the text of the focused input field
+    // The canvas being drawn sorts with the world (ScreenSpaceCamera) at this layer and order.
+    bool inWorld = false;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    void Add(const DrawItem& item) const {
+        if (inWorld)
+            list->AddWorld(item, sortingLayer, sortingOrder);
+        else
+            list->AddOverlay(item);
+    }
 };
 
 Color Multiply(Color a, Color b) {
@@ -54,7 +66,7 @@ Rect OutputBox(const OutputMap& map, RectTransform* rt) {
 void AddQuad(Pass& pass, const Transform::Affine& affine, Vector2 min, Vector2 size, DrawItem& item) {
     if (!PlaceQuad(pass.map, affine, min, size, false, false, item)) return;
     if (!QuadBounds(item).Overlaps(pass.list->clip(item.clip))) return;
-    pass.list->AddOverlay(item);
+    pass.Add(item);
 }
 
 // The sprite's region of its texture cut to a fill box (v counts from the bottom, texture rows from the top).
@@ -98,7 +110,7 @@ void AddRadial(Pass& pass, const Image& image, const Rect& rect, const Transform
         *v++ = corners[i];
         *v++ = corners[i + 1];
     }
-    pass.list->AddOverlay(item);
+    pass.Add(item);
 }
 
 void DrawImage(Pass& pass, const Image& image, RectTransform* rt, Color color, float alpha, uint16_t clip) {
@@ -163,7 +175,7 @@ void DrawText(Pass& pass, const Text& text, RectTransform* rt, Color color, floa
                 item.dest = {std::round(item.dest.x), std::round(item.dest.y),
                              static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
             }
-            if (QuadBounds(item).Overlaps(pass.list->clip(clip))) pass.list->AddOverlay(item);
+            if (QuadBounds(item).Overlaps(pass.list->clip(clip))) pass.Add(item);
         }
         end = {min.x + size.x, min.y};
         height = size.y;
@@ -245,6 +257,11 @@ void UiDrawing::Collect(DrawList& list) {
 
     const InputField* focused = InputField::focused();
     Pass pass{&list, list.view().CanvasMap(), focused ? focused->textComponent.get() : nullptr};
-    for (Canvas* canvas : canvases) DrawNode(pass, canvas->gameObject(), 1.0f, 0, true);
+    for (Canvas* canvas : canvases) {
+        pass.inWorld = canvas->renderMode == Canvas::RenderMode::ScreenSpaceCamera;
+        pass.sortingLayer = SortingLayer::GetLayerValueFromName(canvas->sortingLayerName);
+        pass.sortingOrder = canvas->sortingOrder;
+        DrawNode(pass, canvas->gameObject(), 1.0f, 0, true);
+    }
     TextCache::Instance().EndFrame();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // UiDrawing: the UI part of a frame, drawn over the world. Root canvases are drawn from the lowest
 // sortingOrder up (equal orders in hierarchy order, the later on top), each tree in hierarchy order:
-// parents before children, earlier siblings first — the reverse of the hit test.
+// parents before children, earlier siblings first — the reverse of the hit test. A canvas in the
+// ScreenSpaceCamera mode is drawn among the world's sprites and particles instead, at its sorting layer
+// and order (after the world items of the same layer and order), so a backdrop canvas can lie behind
+// the figures and a particle system can fly over a canvas.
 //
 //   - Image: its sprite stretched over the rectangle (kept to the sprite's shape with
 //     preserveAspect), or plain colour without a sprite; Filled images show the fill amount's part

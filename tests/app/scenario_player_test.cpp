@@ -105,6 +105,24 @@ TEST_F(ScenarioPlayerTest, TapsTouchesAndDragsReachTheButton) {
     }
 }
 
+TEST_F(ScenarioPlayerTest, AFullScreenTestAdKeepsEveryPressFromTheGameUntilItCloses) {
+    TestAds::SetState(AdFormat::Interstitial, TestAdState::Manual);
+    FullScreenAd ad;
+    ad.sdk = "Max";
+    ad.network = "AppLovin";
+    TestAds::ShowFullScreen(ad);
+    const Result r =
+        Run("scene Probe\ntap /Canvas/Go\ntouch 270 480\ndrag /Canvas/Go 0 0 0.1\n"
+            "pointer down 270 480\npointer up\nwait 1\nget /Star\nads close\ntap /Canvas/Go\nwait 1\n"
+            "get /Star\n");
+    ASSERT_EQ(r.status, 0) << r.lines.back();
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines[0],
+              Json::parse(R"({"tap": "/Canvas/Go", "ignored": "a full-screen test ad is on screen"})"));
+    EXPECT_EQ(r.lines[1]["localPos"], Json::parse("[1.0, 2.0, 0.0]"));
+    EXPECT_EQ(r.lines[2]["localPos"], Json::parse("[4.0, 2.0, 0.0]"));
+}
+
 TEST_F(ScenarioPlayerTest, TapsThatNothingCanReceiveAreReported) {
     const Result r = Run("scene Probe\ntap /Canvas/Locked\ntap /Canvas/Hidden\ntap /Canvas/Group\n");
     ASSERT_EQ(r.status, 0);

@@ -41,6 +41,25 @@ TEST_F(UiDrawTest, TheUiDrawsOverTheWorldAndCanvasesBySortingOrder) {
     EXPECT_EQ(CanvasPixel({540 - 200, 960}), kRed);   // the world beside them
 }
 
+// A ScreenSpaceCamera canvas sorts with the world: a full-screen backdrop at order -10 lies behind a
+// sprite at order 0 and in front of one at -20, and a sprite at order 10 (a particle trail) draws over
+// it; an overlay canvas still covers everything.
+TEST_F(UiDrawTest, ACameraCanvasSortsAmongTheWorldByItsOrder) {
+    Place("Behind", Solid(kRed, 600, 600), {0, 0})->sortingOrder = -20;
+    Place("Figure", Solid(kGreen, 100, 100), {-1.5f, 0})->sortingOrder = 0;
+    Place("Over", Solid(kGreen, 100, 100), {1.5f, 0})->sortingOrder = 10;
+    Canvas* backdrop = MakeCanvas(-10);
+    backdrop->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    MakeImage(backdrop, "Backdrop", {0, 0}, {1080, 1920}, {0, 0, 1, 1});
+    Canvas* overlay = MakeCanvas(-50);
+    MakeImage(overlay, "Top", {0, -600}, {200, 200}, Color::red());
+    Draw();
+    EXPECT_EQ(CanvasPixel({540, 1300}), kBlue);               // the backdrop over the sprite behind it
+    EXPECT_EQ(CanvasPixel({540 - 1.5f * 192, 960}), kGreen);  // the figure in front of the backdrop
+    EXPECT_EQ(CanvasPixel({540 + 1.5f * 192, 960}), kGreen);  // the trail over the canvas
+    EXPECT_EQ(CanvasPixel({540, 360}), kRed);                 // the overlay over all of it
+}
+
 TEST_F(UiDrawTest, LaterSiblingsAndChildrenDrawOnTop) {
     Canvas* canvas = MakeCanvas();
     Image* parent = MakeImage(canvas, "Parent", {0, 0}, {400, 400}, Color::red());

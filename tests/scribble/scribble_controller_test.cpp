@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "Draggable.h"
 #include "Painter/PaintV1/Script/Core/RenderTexturePainter.h"
 #include "Painter/PaintV1/Script/ScribbleImageDemo/ScribbleImageController.h"
 #include "Script/Utility/GameManager.h"
@@ -306,3 +307,28 @@ TEST_F(ScribbleControllerTest, ASetupWithoutATipSaysSoOnceAndPaintsNothing) {
     EXPECT_EQ(Painted(*canvas), 0);
 }
 }  // namespace
+
+// Only a tip that the finger can move paints: a hidden tip (its brush set hidden) and a tip on a brush
+// that is not being dragged (let go and gliding back) leave the canvas as it was while a finger is held.
+TEST_F(ScribbleControllerTest, OnlyATipInTheFingersHandPaints) {
+    controller->ChangeScribbleTexture(red.get());
+    GameObject* brush = GameObject::Create("BlushOnBrush");
+    auto* draggable = brush->AddComponent<Draggable>();
+    tip->transform()->SetParent(brush->transform());
+    Frame();
+
+    Stroke({{8, 16}, {56, 16}});
+    EXPECT_EQ(Painted(*canvas), 0) << "a brush that is not dragged";
+
+    PointerEventData drag;
+    draggable->OnBeginDrag(drag);
+    brush->SetActive(false);  // hiding the set lets the brush go
+    EXPECT_FALSE(draggable->isHeld());
+    Stroke({{8, 32}, {56, 32}});
+    EXPECT_EQ(Painted(*canvas), 0) << "a hidden tip";
+
+    brush->SetActive(true);
+    draggable->OnBeginDrag(drag);
+    Stroke({{8, 48}, {56, 48}});
+    EXPECT_GT(Painted(*canvas), 0) << "a held brush";
+}

@@ -1,5 +1,6 @@
 #include "ui/rect_transform.h"
 
+#include "render/camera.h"
 #include "ui/canvas_space.h"
 #include "ui/canvas_update.h"
 #include "ui_fixture.h"
@@ -162,5 +163,20 @@ TEST_F(RectTransformTest, ScreenAndCanvasPointsConvertWithLetterboxing) {
         ExpectNear(CanvasSpace::CanvasToScreen(c.canvas), c.screen);
         ExpectNear(CanvasSpace::ScreenToCanvas(c.screen), c.canvas);
     }
+}
+
+// Canvas points meet the world through the camera: on a letterboxed window the canvas centre is the
+// camera's centre, the canvas top edge the top of its view, and the way back gives the same point.
+TEST_F(RectTransformTest, CanvasPointsAndWorldPointsConvertThroughTheCamera) {
+    EXPECT_FALSE(CanvasSpace::CanvasToWorld({540, 960}).has_value());  // no camera yet
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->transform()->SetPosition({2, 1, -10});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->orthographicSize = 10;
+    Screen::SetSize(1080, 1080);  // bars left and right
+    ExpectNear3(*CanvasSpace::CanvasToWorld({540, 960}), Vector3{2, 1, 0});
+    ExpectNear3(*CanvasSpace::CanvasToWorld({540, 1920}, 3), Vector3{2, 11, 3});
+    const Vector3 world = *CanvasSpace::CanvasToWorld({100, 300});
+    ExpectNear(*CanvasSpace::WorldToCanvas(world), Vector2{100, 300});
 }
 }  // namespace

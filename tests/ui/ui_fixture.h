@@ -62,3 +62,7 @@ inline void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-3f
 inline void ExpectNear(Vector3 actual, Vector2 expected, float tolerance = 1e-3f) {
     ExpectNear(Vector2{actual.x, actual.y}, expected, tolerance);
 }
+inline void ExpectNear3(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+    ExpectNear(Vector2{actual.x, actual.y}, Vector2{expected.x, expected.y}, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}

@@ -1,5 +1,7 @@
 #include "Script/Utility/GameManager.h"
 
+#include <initializer_list>
+
 #include "core/reflection.h"
 
 GameManager* GameManager::Instance() {
@@ -42,4 +44,13 @@ BD_REGISTER_RECORD(GameManager, GameManager::Instance) {
     r.Field("EventType", &GameManager::EventType);
     r.Field("FModeName", &GameManager::FModeName);
     r.Field("makeupselect", &GameManager::makeupselect);
+}
+
+void GameManager::ClearItemChoices() {
+    for (Name* item : {&LehengaName,  &FrockName,       &SareeName,      &HeelsName,     &MehndiName,
+                       &BanglesName,  &EarringsName,    &BagsName,       &NecklaceName,  &HaarName,
+                       &DupattaName,  &BgName,          &FacePowderName, &EyeShadowName, &BlushOnName,
+                       &LipStickName, &LinerName,       &MascaraName,    &LensName,      &HairName,
+                       &GanaName,     &MangalSutarName, &BindiName,      &NoseRing,      &MangTikkaName})
+        item->reset();
 }

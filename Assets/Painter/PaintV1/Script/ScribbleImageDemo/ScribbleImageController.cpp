@@ -1,5 +1,6 @@
 #include "Painter/PaintV1/Script/ScribbleImageDemo/ScribbleImageController.h"
 
+#include "Draggable.h"
 #include "Script/Utility/GameManager.h"
 #include "Script/Utility/ScreenPoint.h"
 #include "Scripts/DressUp_Scene.h"
@@ -17,6 +18,7 @@ BD_REGISTER_COMPONENT(ScribbleImageController) {
     r.Field("tempPainter", &ScribbleImageController::tempPainter);
     r.Field("_painterCanvas", &ScribbleImageController::_painterCanvas);
     r.Field("Tool", &ScribbleImageController::Tool);
+    r.Field("softStroke", &ScribbleImageController::softStroke);
     r.Method("ChangeScribbleTexture", &ScribbleImageController::ChangeScribbleTexture);
     r.Method("ResetTexture_fun", &ScribbleImageController::ResetTexture_fun);
     r.Method("RemoveItemFromCanvas", &ScribbleImageController::RemoveItemFromCanvas);
@@ -70,12 +72,22 @@ bool ScribbleImageController::Ready() {
     return false;
 }
 
+bool ScribbleImageController::ToolInHand() const {
+    if (!Tool->activeInHierarchy()) return false;
+    const Draggable* brush = Draggable::Carrying(Tool);
+    return !brush || brush->isHeld();
+}
+
 void ScribbleImageController::Update() {
     if (!Ready()) return;
     RenderTexturePainter& canvas = *_painterCanvas;
     RenderTexturePainter& temp = *tempPainter;
     if (Input::GetMouseButtonDown(0)) {
         temp.SetSourceTexture(canvas.sourceTexture());
+    } else if (Input::GetMouseButton(0) && !ToolInHand()) {
+        // Not this setup's stroke: whatever it drew ends here.
+        canvas.m_isDrawing = false;
+        temp.m_isDrawing = false;
     } else if (Input::GetMouseButton(0)) {
         // A setup shown while the finger is already down (the liner brush shows the liner and mascara
         // setups as it is picked up) has not seen the press: it takes the picture as its stroke starts.
@@ -101,25 +113,37 @@ void ScribbleImageController::PaintHeldFrame(RenderTexturePainter& canvas, Rende
     Material* stroke = temp.canvasMat();
 
     canvas.SetIsErase(true);
+    // A soft stroke's erase pen is transparent: the canvas still runs its stroke (and its brush sound)
+    // but keeps its pixels, and the copy below blends over them.
+    if (softStroke && canvas.penMat()) canvas.penMat()->SetFloat("_Alpha", 0);
     stroke->SetFloat("_BlendSrc", kFactor(BlendFactor::SrcAlpha));
     stroke->SetFloat("_BlendDst", kFactor(BlendFactor::OneMinusSrcAlpha));
     temp.Drawing(*tip, camera, false);
     canvas.Drawing(*tip, camera, false);
-    stroke->SetFloat("_BlendSrc", kFactor(BlendFactor::One));
-    stroke->SetFloat("_BlendDst", kFactor(BlendFactor::Zero));
+    if (!softStroke) {
+        stroke->SetFloat("_BlendSrc", kFactor(BlendFactor::One));
+        stroke->SetFloat("_BlendDst", kFactor(BlendFactor::Zero));
+    }
     canvas.SetIsErase(false);
     // One canvas-sized stamp at the centre: with the copy blend and the stroke material's cutoff only
     // the pixels of this frame's stroke are written, carrying the chosen picture.
     RenderTexture* target = canvas.renderTexture();
     canvas.ClickDraw(*centre, camera, target->texture().get(), 1, stroke, target);
     temp.ClearCanvas();
+    if (softStroke) {
+        stroke->SetFloat("_BlendSrc", kFactor(BlendFactor::One));
+        stroke->SetFloat("_BlendDst", kFactor(BlendFactor::Zero));
+    }
 }
 
 void ScribbleImageController::ChangeScribbleTexture(Texture* texture) {
     SoundManager::Instance()->Play(SoundManager::Instance()->bottomPanelBtns);
     if (DressUp_Scene* scene = DressUp_Scene::instance)
-        if (GameObject* tick = DressUpRig::Child(scene->itemSelection, 1))
+        if (GameObject* tick = DressUpRig::Child(scene->itemSelection, 1)) {
+            // A removal hides the tick: it shows again, as after an item tap.
+            tick->SetActive(true);
             tick->transform()->DOScale(1.0f, kPopDuration).SetEase(Ease::OutBack);
+        }
     HighlightInRow(TappedButton(), "Panels/UnselectedDown", "Panels/SelectedDown");
     if (_painterCanvas) _painterCanvas->SetSourceTexture(texture);
     GameManager::Instance()->makeupselect = true;

@@ -16,7 +16,10 @@
 // brush panel call the handlers; the tapped button is the event system's selected object and its siblings are
 // the rest of its row.
 //
-// Painting runs while the controller's object is active. Both painters initialise themselves when the
+// Painting runs while the controller's object is active and its tip can be moved: the tip is active
+// (a brush set that is hidden takes its tip with it, so its setup paints nothing) and, when the tip
+// rides on a Draggable brush, that brush is held by the finger; a finger held anywhere else, or a brush
+// gliding back after it was let go, paints nothing. Both painters initialise themselves when the
 // scene starts (isAutoInit); until they have, and without a canvas painter, a temporary painter or a
 // tip, the loop does nothing (logged once).
 #include "Painter/PaintV1/Script/Core/RenderTexturePainter.h"
@@ -34,6 +37,9 @@ class ScribbleImageController : public Component {
     Ref<RenderTexturePainter> tempPainter;     // scene
     Ref<RenderTexturePainter> _painterCanvas;  // the painter on this object, found when the scene starts
     Ref<GameObject> Tool;                      // scene: the brush tip
+    // Scene: lay each stroke over the makeup painted so far instead of replacing it there, so that a
+    // soft pen (a stamped glow) leaves soft edges, as blush should; the canvas then erases nothing.
+    bool softStroke = false;
 
     void Start() override;
     // The painting loop.
@@ -57,6 +63,8 @@ class ScribbleImageController : public Component {
     void PaintHeldFrame(RenderTexturePainter& canvas, RenderTexturePainter& temp);
     // Both painters ready and a tip set; logs once what is missing otherwise.
     bool Ready();
+    // The tip is shown and, when a brush carries it, the brush is held.
+    bool ToolInHand() const;
 
     bool warned_ = false;
 };
