@@ -60,7 +60,8 @@ endfunction()
 # Scenario scripts of the current folder as CTest cases "scenario.<group>.<name>": each NAME.scenario
 # runs in the real executable with a fresh data folder and is compared with NAME.expected (see
 # tools/scenario_check). A script whose first line is "# options: ..." passes those options to the
-# game, "{dir}" standing for the script's folder.
+# game, "{dir}" standing for the script's folder; a line "# restart" relaunches the game on the same data
+# folder.
 function(bd_add_scenarios group)
   if(NOT TARGET bridal-duel OR NOT TARGET scenario_check)
     return()

@@ -1,5 +1,7 @@
 #pragma once
-// Text: a line or paragraph of text in the node's rectangle, placed by `alignment`.
+// Text: a line or paragraph of text in the node's rectangle, placed by `alignment`. With
+// `resizeTextForBestFit`, a text too tall for the rectangle once wrapped (a long name on a small
+// plate) is drawn smaller, down to `resizeTextMinSize`.
 #include <string>
 
 #include "ui/graphic.h"
@@ -10,4 +12,6 @@ class Text : public Graphic {
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
 };

@@ -145,6 +145,11 @@ void DrawImage(Pass& pass, const Image& image, RectTransform* rt, Color color, f
     AddQuad(pass, affine, rect.min(), rect.size(), item);
 }
 
+// A font size in canvas pixels as output pixels.
+int PixelSize(int fontSize, float k) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * k)));
+}
+
 void DrawText(Pass& pass, const Text& text, RectTransform* rt, Color color, float alpha, uint16_t clip) {
     DrawItem item;
     item.tint = Tint::Of(color, alpha);
@@ -154,11 +159,19 @@ void DrawText(Pass& pass, const Text& text, RectTransform* rt, Color color, floa
         &text == pass.caretText && std::fmod(Time::timeAsDouble, 2 * kCaretBlink) < kCaretBlink;
     const Rect rect = rt->rect();
     const float k = pass.map.k;  // output pixels per canvas pixel
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * k)));
+    int pixelSize = PixelSize(text.fontSize, k);
     const Vector2 align = AlignmentFraction(text.alignment);
     const auto lines = static_cast<TextCache::LineAlign>(static_cast<int>(text.alignment) % 3);
-    const TextCache::Rendered* rendered =
-        TextCache::Instance().Get(text.text, pixelSize, static_cast<int>(rect.width * k), lines);
+    const int wrapWidth = static_cast<int>(rect.width * k);
+    const TextCache::Rendered* rendered = TextCache::Instance().Get(text.text, pixelSize, wrapWidth, lines);
+    if (text.resizeTextForBestFit) {
+        // Smaller by a tenth at a time until the wrapped text fits the rectangle's height.
+        const int smallest = std::min(PixelSize(text.resizeTextMinSize, k), pixelSize);
+        while (rendered && static_cast<float>(rendered->height) > rect.height * k && pixelSize > smallest) {
+            pixelSize = std::max(smallest, std::min(pixelSize - 1, pixelSize * 9 / 10));
+            rendered = TextCache::Instance().Get(text.text, pixelSize, wrapWidth, lines);
+        }
+    }
     const Transform::Affine affine = rt->transform()->LocalToWorld();
     Vector2 end{rect.x + rect.width * align.x, 0};  // where the caret goes
     float height = 0;

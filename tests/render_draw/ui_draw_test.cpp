@@ -227,6 +227,26 @@ TEST_F(UiDrawTest, LongTextWrapsAtTheRectangleWidth) {
     EXPECT_EQ(LitPixels({390, 660}, {300, 200}), 0);
 }
 
+TEST_F(UiDrawTest, ABestFitTextTooLongForItsPlateShrinksOntoOneLine) {
+    Canvas* canvas = MakeCanvas();
+    // A plate of one line's height: a long name wraps below it unless it is drawn smaller.
+    Text* name = MakeRect(canvas, "Name", {0, 0}, {300, 60})->gameObject()->AddComponent<Text>();
+    name->text = "Bhagyashri Kulkarni";
+    name->fontSize = 40;
+    name->alignment = TextAnchor::MiddleCenter;
+    Draw();
+    EXPECT_GT(LitPixels({390, 990}, {300, 100}), 0);  // the wrapped lines spill out of the plate
+    name->resizeTextForBestFit = true;
+    Redraw();
+    EXPECT_EQ(LitPixels({390, 990}, {300, 100}), 0);
+    EXPECT_EQ(LitPixels({390, 830}, {300, 100}), 0);
+    EXPECT_GT(LitPixels({390, 930}, {300, 60}), 50);
+    // The smallest size is a floor: a text that cannot fit even then still shows, at that size.
+    name->resizeTextMinSize = 36;
+    Redraw();
+    EXPECT_GT(LitPixels({390, 990}, {300, 100}), 0);
+}
+
 TEST_F(UiDrawTest, TheFocusedInputFieldShowsABlinkingCaret) {
     Canvas* canvas = MakeCanvas();
     Image* box = MakeImage(canvas, "Field", {0, 0}, {600, 120}, Color::clear());

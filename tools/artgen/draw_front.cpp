@@ -543,6 +543,8 @@ std::vector<FrontSprite> FrontSprites() {
          [](cairo_t* cr) { CardLabel(cr, 480, 110, "VERSUS", col::kRed); }},
         {"Selection/CardLabel_3", 480, 110,
          [](cairo_t* cr) { CardLabel(cr, 480, 110, "EVENTS", col::kEmerald); }},
+        {"Selection/CardLabel_4", 480, 110,
+         [](cairo_t* cr) { CardLabel(cr, 480, 110, "MINI GAME", col::kTeal); }},
         {"Selection/NewTag", 160, 90, [](cairo_t* cr) { NewTag(cr, 160, 90); }},
         {"Selection/EventPanel", 1000, 1300,
          [](cairo_t* cr) { WindowWithTitle(cr, 1000, 1300, col::kCream, col::kEmerald, "WEDDING EVENTS"); }},

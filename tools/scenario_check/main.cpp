@@ -5,6 +5,11 @@
 // at least its keys with matching values (so a check names only what it is about); numbers match
 // within 1e-4 (absolute) or 1e-5 (relative); the text "*" matches anything. A line "# exit N" in
 // EXPECTED sets the exit status to expect (0 otherwise); other lines starting with '#' are comments.
+//
+// A line "# restart" in SCRIPT ends one run of the game: the part after it is played by a new run on
+// the same data folder, as a relaunch of the app would (what the store kept stays, everything else
+// starts afresh). The outputs of the runs are compared as one, and a run that exits with an error
+// ends the sequence.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +60,30 @@ bool Matches(const Json& want, const Json& got, std::string& why, const std::str
     if (want == got) return true;
     why = where + ": expected " + want.dump() + ", got " + got.dump();
     return false;
+}
+
+// The parts of SCRIPT between "# restart" lines, each written to a file of its own under dir; a script
+// without such a line is played as it stands.
+std::vector<std::string> SplitRuns(const std::string& script, const std::filesystem::path& dir) {
+    std::ifstream in(script);
+    std::vector<std::string> parts(1);
+    bool split = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "# restart") {
+            parts.emplace_back();
+            split = true;
+            continue;
+        }
+        parts.back() += line + "\n";
+    }
+    if (!split) return {script};
+    std::vector<std::string> files;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string file = (dir / ("run" + std::to_string(i) + ".scenario")).string();
+        std::ofstream(file) << parts[i];
+        files.push_back(file);
+    }
+    return files;
 }
 
 std::string RunGame(const std::string& game, const std::string& script, const std::string& dataDir,
@@ -117,12 +146,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    const auto dataDir = std::filesystem::temp_directory_path() / ("bd-scenario-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dataDir);
+    const auto work = std::filesystem::temp_directory_path() / ("bd-scenario-" + std::to_string(getpid()));
+    const auto dataDir = work / "data";
+    std::filesystem::remove_all(work);
+    std::filesystem::create_directories(work);
     int status = 0;
     const std::vector<std::string> extra(argv + 4, argv + argc);
-    const std::string output = RunGame(argv[1], argv[2], dataDir.string(), extra, status);
-    std::filesystem::remove_all(dataDir);
+    std::string output;
+    for (const std::string& run : SplitRuns(argv[2], work)) {
+        output += RunGame(argv[1], run, dataDir.string(), extra, status);
+        if (status != 0) break;
+    }
+    std::filesystem::remove_all(work);
 
     std::vector<std::string> got;
     std::istringstream lines(output);
