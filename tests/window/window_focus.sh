@@ -21,6 +21,7 @@ xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
+unset SDL_VIDEODRIVER  # the X11 window itself, also when the test run asks for the dummy driver
 
 # On a real display SDL loads the X11 and D-Bus libraries, which keep allocations until exit; a
 # sanitizer build's leak check would report them as the game's.
