@@ -40,6 +40,9 @@ bool StartServices(const AppOptions& o) {
     const AppPaths paths = FindAppPaths(o.assetsDir);
     Random::InitState(o.seed);
     Application::SetHeadless(o.headless);
+    // Headless runs report a network whatever the machine has, so that a script plays the same
+    // everywhere; the window reports the machine's own.
+    if (o.headless) Application::SetReachabilityOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     SetAdServerHost(o.adServer ? *o.adServer : o.headless ? std::nullopt : std::optional<std::string>(""));
     const std::string dataDir = o.dataDir ? *o.dataDir : PlayerPrefs::DefaultDataDir();
     if (!PlayerPrefs::Open(dataDir)) Debug::LogWarning("the game's progress will not be saved in this run");

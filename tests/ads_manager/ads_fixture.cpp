@@ -6,10 +6,13 @@
 #include "core/game_object.h"
 #include "core/log.h"
 #include "sdk/test_ads.h"
+#include "services/application.h"
 #include "storage/player_prefs.h"
 
 void AdsTest::SetUp() {
     Engine::Instance().Reset();
+    // The ad framework the manager hands interstitials to stops every ad without a network.
+    Application::SetReachabilityOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     Debug::SetEcho(false);
     PlayerPrefs::DeleteAll();
     Debug::TakeLines();
@@ -17,6 +20,7 @@ void AdsTest::SetUp() {
 
 void AdsTest::TearDown() {
     Engine::Instance().Reset();
+    Application::SetReachabilityOverride(std::nullopt);
     PlayerPrefs::DeleteAll();
     Debug::TakeLines();
     Debug::SetEcho(true);

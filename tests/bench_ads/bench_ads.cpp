@@ -15,6 +15,7 @@
 #include "core/log.h"
 #include "ratio_reporter.h"
 #include "sdk/test_ads.h"
+#include "services/application.h"
 #include "storage/player_prefs.h"
 
 namespace {
@@ -78,5 +79,7 @@ BENCHMARK(FrameWithAdsIdle)->Unit(benchmark::kNanosecond);
 
 int main(int argc, char** argv) {
     PlayerPrefs::DeleteAll();  // the store in memory
+    // A network, as on a phone that shows ads: without one the ad framework stops at its start.
+    Application::SetReachabilityOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     return RunBenchmarksWithRatios(argc, argv, {}, {{"FrameWithAdsIdle", "FrameWithoutAds", 1000}});
 }

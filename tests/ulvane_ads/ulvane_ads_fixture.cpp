@@ -3,6 +3,11 @@
 #include "services/ad_server_setting.h"
 #include "services/application.h"
 
+void UlvaneAdsTest::SetUp() {
+    GameStateTest::SetUp();
+    Application::SetReachabilityOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
 void UlvaneAdsTest::TearDown() {
     SetAdServerHost(std::nullopt);
     Application::SetReachabilityOverride(std::nullopt);

@@ -11,6 +11,8 @@
 
 class UlvaneAdsTest : public GameStateTest {
   protected:
+    // The network is reachable (as in headless runs) unless a test says otherwise.
+    void SetUp() override;
     void TearDown() override;
 
     // Placement 0 of the play build: an Admob banner at the bottom, interstitials and rewarded ads from

@@ -21,22 +21,33 @@ xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
+unset SDL_VIDEODRIVER  # the X11 window itself, also when the test run asks for the dummy driver
 
 # On a real display SDL loads the X11 and D-Bus libraries, which keep allocations until exit; a
 # sanitizer build's leak check would report them as the game's.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" SDL_AUDIODRIVER=dummy "$game" --assets "$assets" --data-dir "$work/data" --scene Samples/AdSample --seconds 9 \
+# The waits follow the game's log, not the clock: a loaded machine or a sanitizer build runs the
+# frames slower than real time.
+wait_for() {  # wait_for TEXT SECONDS
+    for _ in $(seq $(($2 * 10))); do
+        grep -qF "$1" "$work/out" && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" SDL_AUDIODRIVER=dummy "$game" --assets "$assets" --data-dir "$work/data" --scene Samples/AdSample --seconds 120 \
     >"$work/out" 2>&1 &
 game_pid=$!
-window=$(timeout 10 xdotool search --sync --name "Bridal Duel" | head -1) || fail "no window"
+window=$(timeout 30 xdotool search --sync --name "Bridal Duel" | head -1) || fail "no window"
 root=$(xwininfo -root | awk '/Window id/ {print $4}')
-sleep 5  # the ad manager starts its SDK 3 s after the scene and loads an app-open ad
+# The ad manager starts its SDK 3 s after the scene and loads an app-open ad with the other formats.
+wait_for "Rewarded ad loaded" 60 || fail "the ad manager did not start"
 xdotool windowfocus "$window"
 sleep 0.5
 xdotool windowfocus "$root"
-sleep 0.5
+wait_for "Application Pause Status = True" 20 || fail "no pause when the focus left"
 xdotool windowfocus "$window"
+wait_for "Application Pause Status = False" 20 || fail "no resume when the focus came back"
+wait_for "APPOPEN Ad Impression event submitted 2" 20 || fail "no app-open ad on the resume"
+kill -TERM "$game_pid"  # the window closes as if the player closed it
 wait "$game_pid" || fail "the game exited with status $?"
-
-grep -q "Application Pause Status = True" "$work/out" || fail "no pause when the focus left"
-grep -q "Application Pause Status = False" "$work/out" || fail "no resume when the focus came back"
-grep -q "APPOPEN Ad Impression event submitted 2" "$work/out" || fail "no app-open ad on the resume"
