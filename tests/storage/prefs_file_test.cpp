@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -49,6 +50,21 @@ bool AnyLineHas(const std::vector<std::string>& lines, const std::string& a, con
     for (const auto& line : lines)
         if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return true;
     return false;
+}
+
+// Runs `body` in a child process that, when the tests run as root, drops to an ordinary user for whom
+// permissions count; returns its exit status (0 when every check of the body held).
+int ExitStatusAsOrdinaryUser(const std::function<int()>& body) {
+    PlayerPrefs::Close();
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        _exit(body());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 class PrefsFileTest : public ::testing::Test {
@@ -270,22 +286,17 @@ TEST_F(PrefsFileTest, AStoreThatCannotBeWrittenIsReadAndItsChangesLastTheRun) {
         fs::permissions(data, folderLocked
                                   ? fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec
                                   : fs::perms::all);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
-            Debug::TakeLines();
-            if (PlayerPrefs::Open(data.string())) _exit(11);
-            if (!AnyLineHas(Debug::TakeLines(), file.string(), "will not be saved")) _exit(12);
-            if (PlayerPrefs::GetInt("GemsTotal") != 120 || PlayerPrefs::GetString("PlayerName") != "Meera")
-                _exit(13);
-            PlayerPrefs::SetInt("GemsTotal", 5);
-            _exit(PlayerPrefs::GetInt("GemsTotal") == 5 ? 0 : 14);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(ExitStatusAsOrdinaryUser([&] {
+                      Debug::TakeLines();
+                      if (PlayerPrefs::Open(data.string())) return 11;
+                      if (!AnyLineHas(Debug::TakeLines(), file.string(), "will not be saved")) return 12;
+                      if (PlayerPrefs::GetInt("GemsTotal") != 120 ||
+                          PlayerPrefs::GetString("PlayerName") != "Meera")
+                          return 13;
+                      PlayerPrefs::SetInt("GemsTotal", 5);
+                      return PlayerPrefs::GetInt("GemsTotal") == 5 ? 0 : 14;
+                  }),
+                  0);
         fs::permissions(data, fs::perms::owner_all);
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         ASSERT_TRUE(PlayerPrefs::Open(data.string()));
@@ -305,29 +316,20 @@ TEST_F(PrefsFileTest, AFolderThatCannotBeCreatedFallsBackToMemory) {
     EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 5);
 }
 
-// Run in a child so that, when the tests run as root, the child can drop to an ordinary user for whom
-// the folder's permissions count.
 TEST_F(PrefsFileTest, AFolderThatCannotBeWrittenFallsBackToMemory) {
     const fs::path locked = dir.path() / "locked";
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                 fs::perms::others_exec);
     fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
-    PlayerPrefs::Close();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
-        if (PlayerPrefs::Open(locked.string())) _exit(11);
-        if (!AnyLineHas(Debug::TakeLines(), locked.string(), "in memory")) _exit(12);
-        if (!PlayerPrefs::StoreFile().empty()) _exit(13);
-        PlayerPrefs::SetInt("GemsTotal", 5);
-        _exit(PlayerPrefs::GetInt("GemsTotal") == 5 ? 0 : 14);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ExitStatusAsOrdinaryUser([&] {
+                  if (PlayerPrefs::Open(locked.string())) return 11;
+                  if (!AnyLineHas(Debug::TakeLines(), locked.string(), "in memory")) return 12;
+                  if (!PlayerPrefs::StoreFile().empty()) return 13;
+                  PlayerPrefs::SetInt("GemsTotal", 5);
+                  return PlayerPrefs::GetInt("GemsTotal") == 5 ? 0 : 14;
+              }),
+              0);
     EXPECT_FALSE(fs::exists(locked / "prefs.sqlite3"));
 }
 
