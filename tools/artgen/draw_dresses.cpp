@@ -245,7 +245,7 @@ void DrawFrock(cairo_t* cr, const FrockDesign& d) {
         cairo_save(cr);
         Clip(cr, net);
         Sequins(cr, {-hw, d.hem_y - 2, hw, waist_y}, 160, 0.07, col::kPaleGold,
-                static_cast<unsigned>(d.tiers * 17 + d.hem_y));
+                static_cast<unsigned>(static_cast<int64_t>(d.tiers * 17 + d.hem_y)));  // the hem may lie below 0
         cairo_restore(cr);
     }
     // bodice
