@@ -9,8 +9,9 @@
 // A fresh folder for this process (in /dev/shm, else the system's temporary folder), made once.
 const std::filesystem::path& FuzzFolder(const std::string& name);
 
-// Writes bytes to a file, replacing it.
-void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+// Writes bytes to a file, replacing it; false when the input names a file that cannot be made (a name
+// too long, a file where a folder should go).
+bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
 // One input as several files: the first file's text, then for each line "### NAME" the text up to
 // the next such line under NAME.
