@@ -1,6 +1,5 @@
 #include "app/app.h"
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

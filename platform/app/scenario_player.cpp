@@ -1,7 +1,6 @@
 #include "app/scenario_player.h"
 
 #include <charconv>
-#include <cmath>
 #include <sstream>
 
 #include "app/json_line.h"
