@@ -201,7 +201,7 @@ PrefsFileOpening PrefsFile::Open(const std::string& path) {
             return opening;
         }
         opening.problem = Problem::ReadOnly;
-        opening.reason = "it cannot be written";
+        opening.reason = "cannot be written";
         return opening;
     }
     sqlite3* raw = nullptr;
@@ -219,6 +219,13 @@ PrefsFileOpening PrefsFile::Open(const std::string& path) {
         opening.rows.clear();
         opening.problem = failure->problem;
         opening.reason = failure->reason;
+        return opening;
+    }
+    // SQLite learns from the file's header, once it has read it, that it may only read the file (its
+    // format asks for a newer SQLite to write it): its rows stand, but nothing can be written there.
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        opening.problem = Problem::ReadOnly;
+        opening.reason = "is in a format this game's SQLite can read but not write";
         return opening;
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

@@ -26,7 +26,8 @@ class PrefsFile {
   public:
     // Opens or creates the database at path and reads all its rows. A file that is not a database,
     // is corrupt or holds another layout is reported as Damaged; one that can be read but not written
-    // (or lies in a folder that cannot be written) as ReadOnly, with its rows; one that cannot be
+    // (or lies in a folder that cannot be written, or has a format SQLite only reads) as ReadOnly, with
+    // its rows; one that cannot be
     // opened at all, or cannot be created, as Unavailable.
     static PrefsFileOpening Open(const std::string& path);
 

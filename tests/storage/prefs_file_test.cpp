@@ -306,6 +306,28 @@ TEST_F(PrefsFileTest, AStoreThatCannotBeWrittenIsReadAndItsChangesLastTheRun) {
     }
 }
 
+// Byte 18 of the header is the format version needed to write the file; SQLite only reads a file
+// that asks for a newer one.
+TEST_F(PrefsFileTest, AStoreInAFormatThatCanOnlyBeReadIsReadAndItsChangesLastTheRun) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    PlayerPrefs::SetInt("GemsTotal", 120);
+    PlayerPrefs::Close();
+    std::string bytes = ReadAll(File());
+    bytes[18] = 42;
+    WriteAll(File(), bytes);
+    Debug::TakeLines();
+
+    EXPECT_FALSE(PlayerPrefs::Open(dir.path()));
+    EXPECT_TRUE(AnyLineHas(Debug::TakeLines(), File().string(), "will not be saved"));
+    EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 120);
+    PlayerPrefs::SetInt("GemsTotal", 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 5);
+    EXPECT_TRUE(Debug::TakeLines().empty()) << "no write is tried, so none fails";
+    PlayerPrefs::Close();
+    EXPECT_TRUE(ReadAll(File()) == bytes) << "the file is as it was";
+    EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+}
+
 TEST_F(PrefsFileTest, AFolderThatCannotBeCreatedFallsBackToMemory) {
     WriteAll(dir.path() / "plain-file", "x");
     const std::string dataDir = dir / "plain-file/bridal-duel";
