@@ -149,7 +149,10 @@ std::string FileUri(const std::string& path) {
     return uri;
 }
 
-std::optional<Failure> ReadOnly(const char* name, int flags, const std::string& path, PrefsMap& rows) {
+// Opens `name` (a path, or a URI with SQLITE_OPEN_URI in flags) only to read, checks it and reads its
+// rows.
+std::optional<Failure> ReadWithoutChanging(const char* name, int flags, const std::string& path,
+                                           PrefsMap& rows) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(name, &raw, SQLITE_OPEN_READONLY | flags, nullptr);
     SqliteDb db(raw);
@@ -164,7 +167,7 @@ std::optional<Failure> ReadOnly(const char* name, int flags, const std::string& 
 // A file the game may read but not write (or in a folder it cannot write, where SQLite cannot keep its
 // log): its rows, read without changing anything.
 std::optional<Failure> ReadWithoutWriting(const std::string& path, PrefsMap& rows) {
-    auto failure = ReadOnly(path.c_str(), 0, path, rows);
+    auto failure = ReadWithoutChanging(path.c_str(), 0, path, rows);
     if (!failure || failure->problem != Problem::Unavailable) return failure;
     // A logged database needs its shared-memory index, which an unwritable folder cannot get: read the
     // file as it stands, unless a log beside it holds writes that reading so would miss.
@@ -172,7 +175,7 @@ std::optional<Failure> ReadWithoutWriting(const std::string& path, PrefsMap& row
     const auto logSize = std::filesystem::file_size(path + "-wal", ec);
     if (!ec && logSize > 0) return failure;
     rows.clear();
-    return ReadOnly((FileUri(path) + "?immutable=1").c_str(), SQLITE_OPEN_URI, path, rows);
+    return ReadWithoutChanging((FileUri(path) + "?immutable=1").c_str(), SQLITE_OPEN_URI, path, rows);
 }
 
 // Whether the store can be read but not written: the file exists with something in it, and either it
