@@ -1,6 +1,5 @@
 #include "app/app.h"
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,8 @@
 
 #include "app/app_paths.h"
 #include "app/command_line.h"
+#include "app/json_line.h"
+#include "app/play_length.h"
 #include "app/scenario_player.h"
 #include "app/window_driver.h"
 #include "audio/audio_engine.h"
@@ -60,15 +61,31 @@ bool StartServices(const AppOptions& o) {
     return true;
 }
 
-int RunScript(const std::string& file) {
-    ScenarioPlayer player(std::cout);
-    if (file == "-") return player.Run(std::cin);
-    std::ifstream in(file);
-    if (!in) {
-        std::cout << "{\"error\": \"cannot read the script " << file << "\", \"line\": 0}" << std::endl;
-        return 2;
+// What stops a script before its first line, as a failing line 0.
+int ScriptFails(const std::string& error) {
+    std::cout << JsonLine(Json{{"error", error}, {"line", 0}}) << std::endl;
+    return 2;
+}
+
+// The script, after the scene of --scene when one is given.
+int RunScript(const std::string& file, const std::optional<std::string>& scene) {
+    std::ifstream in;
+    if (file != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(file, ec))
+            return ScriptFails("the script " + file + " is a folder");
+        in.open(file);
+        if (!in) return ScriptFails("cannot read the script " + file);
     }
-    return player.Run(in);
+    if (scene) {
+        try {
+            ScenarioPlayer::StartScene(*scene);
+        } catch (const std::exception& e) {
+            return ScriptFails("--scene " + *scene + ": " + e.what());
+        }
+    }
+    ScenarioPlayer player(std::cout);
+    return file == "-" ? player.Run(std::cin) : player.Run(in);
 }
 
 // The scene a run starts: the chosen one, else the first of the build list ("" when there is none).
@@ -124,7 +141,7 @@ int RunHeadless(const AppOptions& o) {
             return 1;
         }
     }
-    const int frames = static_cast<int>(std::lround((o.seconds ? *o.seconds : 5.0) * 60));
+    const int frames = FramesFor(o.seconds ? *o.seconds : 5.0).value_or(0);  // checked with the options
     for (int i = 0; i < frames && !Application::quitRequested(); ++i) {
         RunFrame(1.0f / 60);
         if (board && !board->AfterFrame(error)) {
@@ -182,7 +199,7 @@ int RunApp(int argc, const char* const* argv) {
     const bool fallback = !options.headless && !WindowAvailable(noDisplay);
     if (fallback) options.headless = true;
     if (!StartServices(options)) return 1;
-    const int status = options.script     ? RunScript(*options.script)
+    const int status = options.script     ? RunScript(*options.script, options.scene)
                        : fallback         ? RunWithoutDisplay(options, noDisplay)
                        : options.headless ? RunHeadless(options)
                                           : RunWindowOrFallback(options);

@@ -1,13 +1,15 @@
 #include "app/command_line.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
+#include "app/play_length.h"
+
 namespace {
 bool ToNumber(std::string_view text, double& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size() && std::isfinite(out);
+    const auto number = FiniteNumber(text);
+    if (number) out = *number;
+    return number.has_value();
 }
 }  // namespace
 
@@ -16,8 +18,9 @@ const char* UsageText() {
            "                   [--assets DIR] [--seconds S] [--screenshot-every SECONDS DIR]\n"
            "                   [--ad-server URL|off]\n"
            "Opens the game's window (without a display: plays headless with a storyboard in ./storyboard);\n"
-           "--seconds ends a run without a script after that much play; --screenshot-every writes a PNG\n"
-           "of a headless run every SECONDS into DIR; --ad-server is the ad configuration server\n"
+           "--seconds ends a run without a script after that much play (at most a week); --screenshot-every\n"
+           "writes a PNG of a headless run every SECONDS into DIR. With --script, --scene NAME starts that\n"
+           "scene before the script's first line. --ad-server is the ad configuration server\n"
            "(http://HOST[:PORT], or off: no request; headless runs default to off).\n";
 }
 
@@ -43,6 +46,10 @@ bool ParseCommandLine(int argc, const char* const* argv, AppOptions& o, std::str
         } else if (arg == "--scene") {
             const char* v = value("a scene name");
             if (!v) return false;
+            if (!*v) {
+                error = "--scene needs a scene name, not an empty one";
+                return false;
+            }
             o.scene = v;
         } else if (arg == "--seed") {
             const char* v = value("a number");
@@ -63,8 +70,8 @@ bool ParseCommandLine(int argc, const char* const* argv, AppOptions& o, std::str
         } else if (arg == "--seconds") {
             const char* v = value("a number of seconds");
             double d = 0;
-            if (!v || !ToNumber(v, d) || d < 0) {
-                if (v) error = "--seconds needs a non-negative number";
+            if (!v || !ToNumber(v, d) || !FramesFor(d)) {
+                if (v) error = std::string("--seconds needs ") + kPlaySecondsRange;
                 return false;
             }
             o.seconds = d;

@@ -1,5 +1,7 @@
 #include "app/scenario_input.h"
 
+#include "app/play_length.h"
+
 #include <cmath>
 #include <sstream>
 
@@ -82,8 +84,9 @@ void AddInputCommands(ScenarioPlayer::CommandTable& commands, std::function<void
         const auto v = Numbers(rest, 3, "drag PATH DX DY SECONDS");
         const auto start = UiDriver::ScreenPointOf(node(path));
         if (!start) ScenarioFail("\"" + path + "\" has no place on the screen to press");
-        if (v[2] < 0) ScenarioFail("drag needs a non-negative number of seconds");
-        const int steps = std::max(1, static_cast<int>(std::lround(v[2] * 60)));
+        const auto frames = FramesFor(v[2]);
+        if (!frames) ScenarioFail(std::string("drag needs ") + kPlaySecondsRange);
+        const int steps = std::max(1, *frames);
         const Vector2 delta{v[0], -v[1]};
         FeedPointer(PointerAction::Down, *start);
         ScenarioPlayer::AdvanceFrames(1);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <sstream>
 
 #include "app/game_record.h"
 #include "app/json_line.h"
 #include "app/node_line.h"
 #include "app/node_path.h"
+#include "app/play_length.h"
 #include "app/scenario_ads.h"
 #include "app/scenario_input.h"
 #include "app/scenario_services.h"
@@ -46,11 +46,8 @@ std::string FirstWord(const std::string& text, std::string& rest) {
 }
 
 double ParseNumber(const std::string& text, const char* what) {
-    double v = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || p != end || !std::isfinite(v)) ScenarioFail(std::string("expected ") + what);
-    return v;
+    if (auto v = FiniteNumber(text)) return *v;
+    ScenarioFail(std::string("expected ") + what);
 }
 
 int ParseInt(const std::string& text, const char* what) {
@@ -76,6 +73,15 @@ void ScenarioPlayer::AdvanceFrames(int n) {
         AudioEngine::Advance(1.0f / 60);
         Engine::Instance().Frame(1.0f / 60);
     }
+}
+
+void ScenarioPlayer::StartScene(const std::string& name) {
+    if (name.empty()) ScenarioFail("scene needs a name");
+    if (SceneManager::BuildIndexOf(name) < 0) ScenarioFail("no scene \"" + name + "\" in the build list");
+    const uint64_t before = SceneManager::loadCount();
+    SceneManager::LoadScene(name);
+    AdvanceFrames(1);  // step 1 loads it, step 3 runs its Start
+    if (SceneManager::loadCount() == before) ScenarioFail(SceneManager::lastError());
 }
 
 void ScenarioPlayer::Print(const Json& value) {
@@ -121,22 +127,17 @@ void ScenarioPlayer::AddCommands() {
         return go;
     };
 
-    commands_["scene"] = [](const std::string& name) {
-        if (name.empty()) ScenarioFail("scene needs a name");
-        if (SceneManager::BuildIndexOf(name) < 0) ScenarioFail("no scene \"" + name + "\" in the build list");
-        const uint64_t before = SceneManager::loadCount();
-        SceneManager::LoadScene(name);
-        AdvanceFrames(1);  // step 1 loads it, step 3 runs its Start
-        if (SceneManager::loadCount() == before) ScenarioFail(SceneManager::lastError());
-    };
+    commands_["scene"] = [](const std::string& name) { StartScene(name); };
     commands_["wait"] = [](const std::string& a) {
-        const double s = ParseNumber(a, "seconds");
-        if (s < 0) ScenarioFail("wait needs a non-negative number of seconds");
-        AdvanceFrames(static_cast<int>(std::lround(s * 60)));
+        const auto frames = FramesFor(ParseNumber(a, "seconds"));
+        if (!frames) ScenarioFail(std::string("wait needs ") + kPlaySecondsRange);
+        AdvanceFrames(*frames);
     };
     commands_["frames"] = [](const std::string& a) {
         const int n = ParseInt(a, "a frame count");
-        if (n < 0) ScenarioFail("frames needs a non-negative count");
+        if (n < 0 || n > kMaxFrames)
+            ScenarioFail("frames needs a count from 0 to " + std::to_string(kMaxFrames) +
+                         " (a week of frames)");
         AdvanceFrames(n);
     };
     commands_["scene?"] = [this](const std::string&) {

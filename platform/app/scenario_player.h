@@ -28,6 +28,9 @@ class ScenarioPlayer {
 
     // Advances n headless frames of 1/60 s.
     static void AdvanceFrames(int n);
+    // The script line "scene NAME": loads the scene and runs frames until its Start has run; a scene
+    // that cannot start fails the line (ScenarioFail).
+    static void StartScene(const std::string& name);
 
     using Handler = std::function<void(const std::string& args)>;
     using CommandTable = std::map<std::string, Handler, std::less<>>;

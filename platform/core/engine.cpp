@@ -1,6 +1,7 @@
 #include "core/engine.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/component.h"
 #include "core/game_object.h"
@@ -97,7 +98,11 @@ void Engine::AddRoot(GameObject* go) {
 
 void Engine::RemoveRoot(GameObject* go) {
     if (!go->scene_) return;
-    std::erase(go->scene_->roots, go);
+    // Searched from the back: a new child leaves the roots just after joining them, and scenes are torn
+    // down from their last root, so both find it at once.
+    std::vector<GameObject*>& roots = go->scene_->roots;
+    if (auto it = std::find(roots.rbegin(), roots.rend(), go); it != roots.rend())
+        roots.erase(std::next(it).base());
 }
 
 void Engine::MoveToDontDestroy(GameObject* root) {
@@ -264,7 +269,12 @@ bool Engine::ReplaceScene(const std::string& name, int buildIndex,
     staged->name = name;
     staged->buildIndex = buildIndex;
     staging_ = staged.get();
-    const bool ok = build(error);
+    bool ok = false;
+    try {
+        ok = build(error);
+    } catch (const std::exception& e) {
+        error = std::string("building the scene failed: ") + e.what();
+    }
     staging_ = nullptr;
     if (!ok) {
         // Never woken: no callbacks run for these objects.

@@ -1,7 +1,10 @@
 #include "core/reflection.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 Registry& Registry::Instance() {
     static Registry registry;
@@ -100,22 +103,43 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
 
 // ---- value readers ----
 
+const char* const kFloatRangeError = "the number is outside the range of a float (at most 3.4e38 in size)";
+
+bool DoubleToFloat(double value, float& out) {
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+bool NumberToFloat(const Json& j, float& out) {
+    return j.is_number() && DoubleToFloat(j.get<double>(), out);
+}
+
 bool FieldTraits<int>::Read(const Json& j, int& out, LoadContext& ctx) {
-    if (j.is_number_integer() ||
-        (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>()))) {
+    bool whole = true, fits = false;
+    if (j.is_number_unsigned()) {
+        fits = j.get<uint64_t>() <= INT_MAX;
+    } else if (j.is_number_integer()) {
+        fits = j.get<int64_t>() >= INT_MIN && j.get<int64_t>() <= INT_MAX;
+    } else if (j.is_number_float()) {
+        const double d = j.get<double>();
+        whole = std::isfinite(d) && std::trunc(d) == d;
+        fits = whole && d >= INT_MIN && d <= INT_MAX;
+    } else {
+        whole = false;
+    }
+    if (fits) {
         out = static_cast<int>(j.get<double>());
         return true;
     }
-    ctx.Error("expected a whole number");
+    ctx.Error(whole ? "expected a whole number from -2147483648 to 2147483647, not " + j.dump()
+                    : std::string("expected a whole number"));
     return false;
 }
 
 bool FieldTraits<float>::Read(const Json& j, float& out, LoadContext& ctx) {
-    if (j.is_number()) {
-        out = j.get<float>();
-        return true;
-    }
-    ctx.Error("expected a number");
+    if (NumberToFloat(j, out)) return true;
+    ctx.Error(j.is_number() ? kFloatRangeError : "expected a number");
     return false;
 }
 
@@ -152,11 +176,15 @@ bool FieldTraits<std::optional<std::string>>::Read(const Json& j, std::optional<
 }
 
 namespace {
-bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount) {
+// A list of minCount to maxCount numbers; `range` tells a number out of a float's range from a wrong shape.
+bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, bool& range) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+        if (!NumberToFloat(j[i], out[i])) {
+            range = true;
+            return false;
+        }
     }
     return true;
 }
@@ -170,8 +198,9 @@ int HexDigit(char c) {
 
 bool FieldTraits<Vector2>::Read(const Json& j, Vector2& out, LoadContext& ctx) {
     float v[2] = {0, 0};
-    if (!ReadFloats(j, v, 2, 2)) {
-        ctx.Error("expected a vector [x, y]");
+    bool range = false;
+    if (!ReadFloats(j, v, 2, 2, range)) {
+        ctx.Error(range ? kFloatRangeError : "expected a vector [x, y]");
         return false;
     }
     out = {v[0], v[1]};
@@ -180,8 +209,9 @@ bool FieldTraits<Vector2>::Read(const Json& j, Vector2& out, LoadContext& ctx) {
 
 bool FieldTraits<Vector3>::Read(const Json& j, Vector3& out, LoadContext& ctx) {
     float v[3] = {0, 0, 0};
-    if (!ReadFloats(j, v, 2, 3)) {
-        ctx.Error("expected a vector [x, y] or [x, y, z]");
+    bool range = false;
+    if (!ReadFloats(j, v, 2, 3, range)) {
+        ctx.Error(range ? kFloatRangeError : "expected a vector [x, y] or [x, y, z]");
         return false;
     }
     out = {v[0], v[1], v[2]};
@@ -190,7 +220,8 @@ bool FieldTraits<Vector3>::Read(const Json& j, Vector3& out, LoadContext& ctx) {
 
 bool FieldTraits<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
     float v[4] = {1, 1, 1, 1};
-    if (ReadFloats(j, v, 3, 4)) {
+    bool range = false;
+    if (ReadFloats(j, v, 3, 4, range)) {
         out = {v[0], v[1], v[2], v[3]};
         return true;
     }
@@ -210,7 +241,7 @@ bool FieldTraits<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
             }
         }
     }
-    ctx.Error("expected a colour [r, g, b, a] or \"#rrggbb[aa]\"");
+    ctx.Error(range ? kFloatRangeError : "expected a colour [r, g, b, a] or \"#rrggbb[aa]\"");
     return false;
 }
 

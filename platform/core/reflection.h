@@ -50,6 +50,14 @@ class LoadContext {
     virtual void ResolveNode(const std::string& path, std::function<std::string(GameObject*)> assign) = 0;
 };
 
+// A number as a float: false when it is not finite or too large in size for a float.
+bool DoubleToFloat(double value, float& out);
+// A JSON number as a float (false for anything else, and for numbers DoubleToFloat refuses).
+bool NumberToFloat(const Json& j, float& out);
+// What a float field says of a number it refuses.
+extern const char* const kFloatRangeError;
+
+// How values of one type are read from a scene file and printed back.
 // Where a copy of a node tree (Instantiate of a live object) maps each original node and component to
 // its copy, so that references inside the copied tree point into the copy.
 class CloneMap {

@@ -1,5 +1,7 @@
 #include "core/scene_documents.h"
 
+#include "core/json_reader.h"
+
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -17,13 +19,6 @@ struct Kept {
 std::unordered_map<std::string, Kept>& Cache() {
     static std::unordered_map<std::string, Kept> cache;
     return cache;
-}
-
-// nlohmann's message without its "[json.exception.parse_error.101] " tag.
-std::string SyntaxMessage(const Json::parse_error& e) {
-    std::string what = e.what();
-    const size_t tag = what.find("] ");
-    return tag == std::string::npos ? what : what.substr(tag + 2);
 }
 }  // namespace
 
@@ -51,15 +46,16 @@ std::shared_ptr<const Json> ReadDocument(const std::filesystem::path& file, cons
     std::ostringstream text;
     text << in.rdbuf();
     Kept kept{time, size, nullptr, ""};
-    try {
-        kept.json = std::make_shared<const Json>(Json::parse(text.str(), nullptr, true, true));
-    } catch (const Json::parse_error& e) {
-        kept.error = label + ": " + SyntaxMessage(e);
-    }
+    Json json;
+    std::string problem;
+    if (ReadJsonText(text.str(), json, problem))
+        kept.json = std::make_shared<const Json>(std::move(json));
+    else
+        kept.error = label + ": " + problem;
     error = kept.error;
-    auto json = kept.json;
+    auto parsed = kept.json;
     cache[key] = std::move(kept);
-    return json;
+    return parsed;
 }
 
 void ForgetDocuments() {

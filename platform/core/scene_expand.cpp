@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/json_reader.h"
+
 namespace scenefile {
 
 void SceneVars::Set(std::string name, Json value) {
@@ -41,8 +43,26 @@ bool IsVariableName(std::string_view name) {
     return true;
 }
 
+bool WholeNumber(const Json& value, int64_t& out) {
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return false;
+        out = static_cast<int64_t>(value.get<uint64_t>());
+        return true;
+    }
+    if (value.is_number_integer()) {
+        out = value.get<int64_t>();
+        return true;
+    }
+    if (!value.is_number_float()) return false;
+    const double d = value.get<double>();
+    if (std::trunc(d) != d || !(std::fabs(d) < 9e15)) return false;
+    out = static_cast<int64_t>(d);
+    return true;
+}
+
 std::string FormatValue(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_unsigned()) return std::to_string(value.get<uint64_t>());
     if (value.is_number_integer()) return std::to_string(value.get<int64_t>());
     if (value.is_number_float()) {
         const double d = value.get<double>();
@@ -52,6 +72,9 @@ std::string FormatValue(const Json& value) {
 }
 
 namespace {
+
+// Parentheses nest, and minus signs follow each other, at most this deep in one placeholder.
+constexpr int kMaxNesting = 256;
 
 // Whole-number expressions: + - * / % with the usual precedence, unary minus, parentheses, integer
 // literals and variables holding whole numbers.
@@ -108,22 +131,26 @@ class Expression {
         return true;
     }
     bool Unary(int64_t& out) {
-        if (Peek('-')) {
-            ++i_;
-            if (!Unary(out)) return false;
-            if (out == INT64_MIN) return Fail("the result is too large");
-            out = -out;
-            return true;
-        }
-        return Primary(out);
+        int signs = 0;
+        for (; Peek('-'); ++i_)
+            if (++signs > kMaxNesting) return Fail(TooDeep());
+        if (!Primary(out)) return false;
+        if (signs % 2 == 0) return true;
+        if (out == INT64_MIN) return Fail("the result is too large");
+        out = -out;
+        return true;
     }
     bool Primary(int64_t& out) {
         Skip();
         if (i_ >= s_.size()) return Fail("a number, a name or \"(\" is missing at the end");
         const char c = s_[i_];
         if (c == '(') {
+            if (nesting_ == kMaxNesting) return Fail(TooDeep());
             ++i_;
-            if (!Sum(out)) return false;
+            ++nesting_;
+            const bool ok = Sum(out);
+            --nesting_;
+            if (!ok) return false;
             if (!Peek(')')) return Fail("\")\" is missing");
             ++i_;
             return true;
@@ -143,12 +170,11 @@ class Expression {
         const std::string name(s_.substr(start, i_ - start));
         const Json* v = vars_.Find(name);
         if (!v) return Fail(UnknownName(name));
-        const bool whole = v->is_number_integer() ||
-                           (v->is_number_float() && std::trunc(v->get<double>()) == v->get<double>() &&
-                            std::fabs(v->get<double>()) < 9e15);
-        if (!whole) return Fail("\"" + name + "\" is " + v->dump() + ", not a whole number");
-        out = v->is_number_integer() ? v->get<int64_t>() : static_cast<int64_t>(v->get<double>());
+        if (!WholeNumber(*v, out)) return Fail("\"" + name + "\" is " + v->dump() + ", not a whole number");
         return true;
+    }
+    static std::string TooDeep() {
+        return "the expression is nested deeper than " + std::to_string(kMaxNesting) + " levels";
     }
     std::string UnknownName(const std::string& name) const {
         const std::string known = vars_.Names();
@@ -159,6 +185,7 @@ class Expression {
     std::string_view s_;
     const SceneVars& vars_;
     size_t i_ = 0;
+    int nesting_ = 0;
     std::string error_;
 };
 
@@ -245,7 +272,7 @@ bool ExpandValue(const Json& value, const SceneVars& vars, Place place, Json& ou
         for (const auto& [key, e] : value.items()) {
             Json x;
             if (!ExpandValue(e, vars, place, x, error)) return false;
-            out[key] = std::move(x);
+            AppendMember(out, key, std::move(x));
         }
         return true;
     }

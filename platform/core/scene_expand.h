@@ -7,6 +7,7 @@
 //
 // A text that is nothing but one placeholder keeps the value's own type ("pos": ["{i*120}", 0] gives a
 // number) except where the place takes a text (node names, text fields), which always gets a text.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,7 @@ class SceneVars {
     const Json* Find(std::string_view name) const;
     // "i, cat" (for messages).
     std::string Names() const;
+    size_t size() const { return vars_.size(); }
 
   private:
     std::vector<std::pair<std::string, Json>> vars_;
@@ -38,6 +40,10 @@ bool ExpandText(std::string_view text, const SceneVars& vars, Place place, Json&
 bool ExpandValue(const Json& value, const SceneVars& vars, Place place, Json& out, std::string& error);
 // True when some text inside `value` holds a brace, so that expanding could change it.
 bool HasPlaceholders(const Json& value);
+
+// A whole number: an integer value (at most 2^63 - 1), or a number without a fraction of less than 9e15
+// in size.
+bool WholeNumber(const Json& value, int64_t& out);
 
 // A variable name: a letter or '_', then letters, digits and '_'.
 bool IsVariableName(std::string_view name);

@@ -36,6 +36,11 @@ bool ReadBuildList(const std::filesystem::path& root, std::vector<std::string>& 
             error = at + "\"" + name + "\" is listed twice";
             return false;
         }
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(root / (name + ".scene.json"), ec)) {
+            error = at + "\"" + name + "\" names no scene file (there is no " + name + ".scene.json)";
+            return false;
+        }
         names.push_back(name);
     }
     return true;

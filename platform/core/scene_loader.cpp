@@ -1,6 +1,7 @@
 #include "core/scene_loader.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/engine.h"
 #include "core/event.h"
@@ -65,20 +66,24 @@ std::string FieldNames(const TypeInfo& type) {
 }
 
 bool ReadScale(const Json& j, Vector3& out) {
-    if (j.is_number()) {
-        const float s = j.get<float>();
+    float s = 1;
+    if (j.is_number() && NumberToFloat(j, s)) {
         out = {s, s, s};
         return true;
     }
     if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
     float v[3] = {1, 1, 1};
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        v[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!NumberToFloat(j[i], v[i])) return false;
     out = {v[0], v[1], v[2]};
     return true;
 }
+
+// A node name is one segment of a node path.
+bool IsNodeName(const std::string& name) {
+    return name.find('/') == std::string::npos;
+}
+constexpr const char* kNodeNameError = "a node name cannot hold \"/\" (no node path could reach the node)";
 
 }  // namespace
 
@@ -140,10 +145,16 @@ GameObject* SceneLoader::InstantiatePrefab(const std::string& prefab, Transform*
     const SceneVars none;
     const Scope scope{&call, &none, nullptr, nullptr};
     holdNextRoot_ = true;
-    GameObject* go = InstanceOf(prefab, Json::object(), parent ? parent->gameObject() : nullptr, scope, "");
+    GameObject* go = nullptr;
+    try {
+        go = InstanceOf(prefab, Json::object(), parent ? parent->gameObject() : nullptr, scope, "");
+        holdNextRoot_ = false;
+        sceneRoots_ = Engine::Instance().Roots();
+        ResolveAll();
+    } catch (const std::exception& e) {
+        Fail(scope, "", std::string("building the instance failed: ") + e.what());
+    }
     holdNextRoot_ = false;
-    sceneRoots_ = Engine::Instance().Roots();
-    ResolveAll();
     GameObject* root = heldRoot_;
     heldRoot_ = nullptr;
     if (!Finish(error)) {
@@ -162,7 +173,7 @@ void SceneLoader::BuildList(const Json& list, GameObject* parent, const Scope& s
         Fail(scope, place, "expected a list of nodes [{...}, ...]");
         return;
     }
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; i < list.size() && !exhausted_; ++i) {
         const Json& node = list[i];
         const std::string at = place + "[" + std::to_string(i) + "]";
         if (!node.is_object()) {
@@ -177,6 +188,7 @@ void SceneLoader::BuildList(const Json& list, GameObject* parent, const Scope& s
         std::vector<Copy> copies;
         if (!ReadRepeat(*repeat, scope, at + ".repeat", copies)) continue;
         for (const Copy& copy : copies) {
+            if (exhausted_) return;
             Scope inner = scope;
             inner.vars = &copy.vars;
             BuildNode(node, parent, inner, at + " (" + copy.label + ")", false);
@@ -186,11 +198,26 @@ void SceneLoader::BuildList(const Json& list, GameObject* parent, const Scope& s
 
 GameObject* SceneLoader::BuildNode(const Json& node, GameObject* parent, const Scope& scope,
                                    const std::string& place, bool instanceRoot) {
+    if (depth_ >= kMaxNodeDepth) {
+        Fail(scope, place,
+             "nodes are nested deeper than " + std::to_string(kMaxNodeDepth) +
+                 " levels (a prefab instance counts as a level)");
+        return nullptr;
+    }
+    if (!Spend(nodes_, 1, kMaxNodes, "nodes", scope, place)) return nullptr;
+    struct Level {
+        int& depth;
+        explicit Level(int& d) : depth(++d) {}
+        ~Level() { --depth; }
+    } level(depth_);
+
     const bool instance = node.contains("prefab");
     CheckNodeKeys(node, instance, scope, place);
     Scope s = scope;
     SceneVars local;
     if (auto vars = node.find("vars"); vars != node.end()) {
+        if (!SpendValues(scope.vars->size() + (vars->is_object() ? vars->size() : 0), scope, place + ".vars"))
+            return nullptr;
         local = *scope.vars;
         ReadVars(*vars, scope, place + ".vars", local);
         s.vars = &local;
@@ -198,7 +225,11 @@ GameObject* SceneLoader::BuildNode(const Json& node, GameObject* parent, const S
     if (instance) return BuildInstance(node, parent, s, place);
 
     std::string name = "Node";
-    if (auto n = node.find("name"); n != node.end()) Text(*n, s, place + ".name", name);
+    if (auto n = node.find("name");
+        n != node.end() && Text(*n, s, place + ".name", name) && !IsNodeName(name)) {
+        Fail(s, place + ".name", kNodeNameError);
+        name = "Node";
+    }
     GameObject* go = Create(std::move(name), parent);
     if (instanceRoot) s.instanceRoot = go;
     ApplyPlacement(go, node, s, place);
@@ -286,6 +317,10 @@ bool SceneLoader::ReadRepeat(const Json& repeat, const Scope& scope, const std::
         Fail(scope, place, "\"as\" names the variable of the repetition");
         ok = false;
     }
+    if (ok && index == as) {
+        Fail(scope, place + ".index", "\"index\" and \"as\" both name the variable \"" + as + "\"");
+        ok = false;
+    }
     const bool counted = repeat.contains("n"), listed = repeat.contains("each");
     if (counted == listed) {
         Fail(scope, place, "a repeat has either \"n\" (a count) or \"each\" (a list)");
@@ -296,20 +331,33 @@ bool SceneLoader::ReadRepeat(const Json& repeat, const Scope& scope, const std::
         Json n, from = 0;
         if (!Value(repeat["n"], scope, place + ".n", n)) return false;
         if (repeat.contains("from") && !Value(repeat["from"], scope, place + ".from", from)) return false;
-        if (!n.is_number_integer() || n.get<int64_t>() < 0) {
+        int64_t count = 0, first = 0, last = 0;
+        if (!n.is_number_integer() || !WholeNumber(n, count) || count < 0) {
             Fail(scope, place + ".n", "expected a whole number of copies (0 or more)");
             return false;
         }
-        if (!from.is_number_integer()) {
+        if (count > static_cast<int64_t>(kMaxNodes)) {
+            Fail(scope, place + ".n", "a repeat makes at most " + std::to_string(kMaxNodes) + " copies");
+            return false;
+        }
+        if (!from.is_number_integer() || !WholeNumber(from, first)) {
             Fail(scope, place + ".from", "expected a whole number");
             return false;
         }
-        for (int64_t k = 0; k < n.get<int64_t>(); ++k) values.emplace_back(from.get<int64_t>() + k);
+        if (count > 0 && __builtin_add_overflow(first, count - 1, &last)) {
+            Fail(scope, place + ".from", "the copies would count past the largest whole number");
+            return false;
+        }
+        for (int64_t k = 0; k < count; ++k) values.emplace_back(first + k);
     } else {
         Json each;
         if (!Value(repeat["each"], scope, place + ".each", each)) return false;
         if (!each.is_array()) {
             Fail(scope, place + ".each", "expected a list of values");
+            return false;
+        }
+        if (each.size() > kMaxNodes) {
+            Fail(scope, place + ".each", "a repeat makes at most " + std::to_string(kMaxNodes) + " copies");
             return false;
         }
         for (size_t k = 0; k < each.size(); ++k) {
@@ -321,7 +369,7 @@ bool SceneLoader::ReadRepeat(const Json& repeat, const Scope& scope, const std::
             values.push_back(each[k]);
         }
     }
-    if (!ok) return false;
+    if (!ok || !SpendValues(values.size() * (scope.vars->size() + 2), scope, place)) return false;
     copies.reserve(values.size());
     for (size_t k = 0; k < values.size(); ++k) {
         Copy copy{*scope.vars, as + "=" + FormatValue(values[k])};
@@ -353,13 +401,16 @@ void SceneLoader::ApplyPlacement(GameObject* go, const Json& node, const Scope& 
         if (ReadScale(v, s))
             t->SetLocalScale(s);
         else
-            Fail(scope, place + ".scale", "expected a number or a vector [x, y] or [x, y, z]");
+            Fail(scope, place + ".scale",
+                 "expected a number or a vector [x, y] or [x, y, z] (numbers at most 3.4e38 in size)");
     }
     if (auto rot = node.find("rot"); rot != node.end() && Value(*rot, scope, place + ".rot", v)) {
-        if (v.is_number())
-            t->SetLocalRotationZ(v.get<float>());
+        float degrees = 0;
+        if (NumberToFloat(v, degrees))
+            t->SetLocalRotationZ(degrees);
         else
-            Fail(scope, place + ".rot", "expected a number (degrees about z)");
+            Fail(scope, place + ".rot",
+                 v.is_number() ? kFloatRangeError : "expected a number (degrees about z)");
     }
 }
 
@@ -423,6 +474,7 @@ void SceneLoader::ForEachTarget(
         Fail(scope, at, "\"" + std::string(key) + "\" is an object {\"path/below/the/root\": ...}");
         return;
     }
+    if (!SpendValues(map->size(), scope, at)) return;
     for (const auto& [text, value] : map->items()) {
         const std::string here = at + "[\"" + text + "\"]";
         std::string path, why;
@@ -495,7 +547,12 @@ void SceneLoader::ApplyOverrideKeys(GameObject* target, const Json& keys, const 
                                     const std::string& place) {
     if (auto n = keys.find("name"); n != keys.end()) {
         std::string name;
-        if (Text(*n, scope, place + ".name", name)) target->SetName(std::move(name));
+        if (Text(*n, scope, place + ".name", name)) {
+            if (IsNodeName(name))
+                target->SetName(std::move(name));
+            else
+                Fail(scope, place + ".name", kNodeNameError);
+        }
     }
     ApplyPlacement(target, keys, scope, place);
     if (auto ui = keys.find("ui"); ui != keys.end())
@@ -562,6 +619,7 @@ void SceneLoader::AddComponent(GameObject* go, const std::string& type, const Js
         Fail(scope, place, "unknown component type \"" + type + "\"");
         return;
     }
+    if (!SpendValues(1 + entry.size(), scope, place)) return;
     ReadFields(go->AddComponent(type), *info, entry, scope, place, entryNamesType);
 }
 
@@ -581,6 +639,7 @@ void SceneLoader::ChangeComponent(GameObject* go, const std::string& type, const
         Fail(scope, place, "expected an object of fields {\"field\": value}");
         return;
     }
+    if (!SpendValues(1 + fields.size(), scope, place)) return;
     ReadFields(c, *info, fields, scope, place, false);
 }
 
@@ -610,6 +669,17 @@ void SceneLoader::ReadFields(Component* c, const TypeInfo& type, const Json& ent
 
 void SceneLoader::ReadField(Component* c, const FieldInfo& field, const Json& value, const Scope& scope,
                             const std::string& place) {
+    if (field.kind == FieldTraits<Event>::kind && value.is_array()) {
+        for (const Json& binding : value) {
+            if (!binding.is_object()) continue;
+            for (const auto& [key, v] : binding.items())
+                if (key != "call" && key != "arg" && key != "args")
+                    Fail(
+                        scope, place,
+                        "unknown key \"" + key + "\" in a binding (it has \"call\" and \"arg\" or \"args\")");
+        }
+    }
+    if (value.is_array() && !SpendValues(value.size(), scope, place)) return;
     Json expanded;
     const Json* v = &value;
     if (HasPlaceholders(value)) {
@@ -670,6 +740,24 @@ bool SceneLoader::ExpandField(const FieldInfo& field, const Json& value, const S
     return true;
 }
 
+bool SceneLoader::Spend(size_t& used, size_t amount, size_t limit, const char* what, const Scope& scope,
+                        const std::string& place) {
+    if (exhausted_) return false;
+    used += amount;
+    if (used <= limit) return true;
+    exhausted_ = true;
+    Fail(scope, place,
+         "the files make more than " + std::to_string(limit) + " " + what +
+             " (the most one build may make); building stops here",
+         true);
+    return false;
+}
+
+bool SceneLoader::SpendValues(size_t amount, const Scope& scope, const std::string& place) {
+    return Spend(values_, amount, kMaxValues, "components, field values, variables and overrides", scope,
+                 place);
+}
+
 bool SceneLoader::Text(const Json& value, const Scope& scope, const std::string& place, std::string& out) {
     if (!value.is_string()) {
         Fail(scope, place, "expected a text");
@@ -694,11 +782,13 @@ bool SceneLoader::Value(const Json& value, const Scope& scope, const std::string
 
 // ---- errors and references ----
 
-void SceneLoader::Fail(const Scope& scope, const std::string& place, const std::string& message) {
+void SceneLoader::Fail(const Scope& scope, const std::string& place, const std::string& message,
+                       bool alwaysShown) {
     ++failures_;
     std::string text = At(scope.doc->label, place) + ": " + message;
     if (scope.via) text += " (in the instance at " + *scope.via + ")";
-    if (seen_.insert(text).second && errors_.size() < kReported) errors_.push_back(std::move(text));
+    if (seen_.insert(text).second && (errors_.size() < kReported || alwaysShown))
+        errors_.push_back(std::move(text));
 }
 
 void SceneLoader::Error(std::string message) {

@@ -25,6 +25,13 @@ bool IsSafeName(std::string_view name);
 
 class SceneLoader final : public LoadContext {
   public:
+    // What one build may make of its files, far above what a real scene needs: nodes nested this deep
+    // (a prefab instance counts as a level of its own), nodes in all, and components, field values,
+    // variables and override entries in all. A build that would go past them stops with an error.
+    static constexpr int kMaxNodeDepth = 256;
+    static constexpr size_t kMaxNodes = 100000;
+    static constexpr size_t kMaxValues = 1000000;
+
     explicit SceneLoader(std::filesystem::path scenesRoot);
 
     // Builds "<root>/<name>.scene.json" into the scene being created. False with the first errors.
@@ -103,9 +110,16 @@ class SceneLoader final : public LoadContext {
     bool ExpandField(const FieldInfo& field, const Json& value, const Scope& scope, Json& out,
                      std::string& error);
 
+    // Counts `amount` more of what `used` counts; false (with an error, once) past `limit`.
+    bool Spend(size_t& used, size_t amount, size_t limit, const char* what, const Scope& scope,
+               const std::string& place);
+    bool SpendValues(size_t amount, const Scope& scope, const std::string& place);
+
     bool Text(const Json& value, const Scope& scope, const std::string& place, std::string& out);
     bool Value(const Json& value, const Scope& scope, const std::string& place, Json& out);
-    void Fail(const Scope& scope, const std::string& place, const std::string& message);
+    // `alwaysShown`: the message is spelled out even when the first errors already fill the report.
+    void Fail(const Scope& scope, const std::string& place, const std::string& message,
+              bool alwaysShown = false);
 
     void ResolveAll();
     bool Finish(std::string& error) const;
@@ -124,6 +138,11 @@ class SceneLoader final : public LoadContext {
     std::vector<std::string> errors_;
     std::unordered_set<std::string> seen_;
     size_t failures_ = 0;
+
+    int depth_ = 0;
+    size_t nodes_ = 0;
+    size_t values_ = 0;
+    bool exhausted_ = false;
 
     bool holdNextRoot_ = false;
     GameObject* heldRoot_ = nullptr;

@@ -56,8 +56,7 @@ PngHeader ReadPngHeader(const std::string& file) {
         return Damaged("the PNG header chunk is missing");
     if (Crc32(&b[12], 4 + 13) != BigEndian(&b[29])) return Damaged("the PNG header is corrupt");
     const uint32_t w = BigEndian(&b[16]), h = BigEndian(&b[20]);
-    constexpr uint32_t kMaxSide = 16384;  // the largest texture side GPUs commonly take
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
+    if (w == 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide)
         return Damaged("unusable image size " + std::to_string(w) + "x" + std::to_string(h));
     PngHeader ok;
     ok.status = PngHeader::Status::Ok;

@@ -4,6 +4,9 @@
 // only to look at its alpha.
 #include <string>
 
+// The largest picture side the game takes (the largest texture side GPUs commonly take).
+constexpr int kMaxPictureSide = 16384;
+
 struct PngHeader {
     enum class Status { Ok, Missing, Damaged };
     Status status = Status::Missing;

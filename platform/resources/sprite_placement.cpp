@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/log.h"
+#include "core/reflection.h"
 
 namespace {
 // Parses a JSON file; null when it does not exist, with `problem` set when it exists but is unreadable.
@@ -27,14 +28,17 @@ SpritePlacement ReadPlacement(const nlohmann::json& entry, std::string& problem)
         return p;
     }
     if (auto it = entry.find("pivot"); it != entry.end()) {
-        if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
-            p.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        float x = 0, y = 0;
+        if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number() &&
+            DoubleToFloat((*it)[0].get<double>(), x) && DoubleToFloat((*it)[1].get<double>(), y))
+            p.pivot = {x, y};
         else
             problem = "\"pivot\" must be [px, py]";
     }
     if (auto it = entry.find("ppu"); it != entry.end()) {
-        if (it->is_number() && it->get<float>() > 0)
-            p.pixelsPerUnit = it->get<float>();
+        float ppu = 0;
+        if (it->is_number() && DoubleToFloat(it->get<double>(), ppu) && ppu > 0)
+            p.pixelsPerUnit = ppu;
         else
             problem += std::string(problem.empty() ? "" : "; ") + "\"ppu\" must be a number above 0";
     }

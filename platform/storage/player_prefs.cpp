@@ -50,6 +50,13 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
     const fs::path file = fs::absolute(dataDir, ec) / "prefs.sqlite3";
     PrefsFileOpening opening = PrefsFile::Open(file.string());
     if (opening.problem == PrefsFileOpening::Problem::None) return Use(opening);
+    if (opening.problem == PrefsFileOpening::Problem::ReadOnly) {
+        Debug::LogError("PlayerPrefs: " + file.string() + " " + opening.reason +
+                        "; its stored values are read, but changes made in this run are kept in memory "
+                        "only and will not be saved");
+        Use(opening);
+        return false;
+    }
     if (opening.problem == PrefsFileOpening::Problem::Unavailable)
         return UseMemory("cannot use " + file.string() + " (" + opening.reason + ")");
 

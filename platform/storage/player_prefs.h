@@ -11,8 +11,8 @@
 class PlayerPrefs {
   public:
     // Opens or creates <dataDir>/prefs.sqlite3 (creating the folders). A damaged file is moved aside and
-    // a fresh store started. Returns false when the folder or file cannot be used; the store then lives
-    // in memory for this run.
+    // a fresh store started. Returns false when the folder or file cannot be written; the store then
+    // lives in memory for this run, starting from the stored values when the file could be read.
     static bool Open(const std::string& dataDir);
     // $XDG_DATA_HOME/bridal-duel, else $HOME/.local/share/bridal-duel.
     static std::string DefaultDataDir();

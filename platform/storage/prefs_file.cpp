@@ -1,5 +1,12 @@
 #include "storage/prefs_file.h"
 
+#include <unistd.h>
+
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "core/log.h"
@@ -56,34 +63,65 @@ std::optional<Failure> CheckIntegrity(sqlite3* db) {
     return std::nullopt;
 }
 
-// Our table, or an empty database (which gets the table once the journal mode is set); anything else
-// is someone else's file.
+// A file SQLite would take for an empty database although it holds bytes: shorter than the smallest
+// page, or without the header every database starts with.
+std::optional<Failure> CheckHeader(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0) return std::nullopt;     // no file yet, or a fresh empty one
+    constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    char head[sizeof kMagic] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(head, sizeof head);
+    if (size < 512 || !in || std::memcmp(head, kMagic, sizeof kMagic) != 0)
+        return Failure{Problem::Damaged, "it is not an SQLite database"};
+    return std::nullopt;
+}
+
+// Exactly our table and nothing else (no index, trigger or view), or an empty database (which gets the
+// table once the journal mode is set); anything else is someone else's file.
 std::optional<Failure> CheckLayout(sqlite3* db, bool& empty) {
     int objects = 0;
-    std::optional<std::string> prefsSql;
+    std::optional<std::string> prefsSql, other;
     auto failure = Query(db, "SELECT type, name, sql FROM sqlite_master", [&](sqlite3_stmt* s) {
         ++objects;
-        if (ColumnText(s, 0) == "table" && ColumnText(s, 1) == "prefs") prefsSql = ColumnText(s, 2);
+        if (ColumnText(s, 0) == "table" && ColumnText(s, 1) == "prefs")
+            prefsSql = ColumnText(s, 2);
+        else if (!other)
+            other = ColumnText(s, 0) + " \"" + ColumnText(s, 1) + "\"";
     });
     if (failure) return failure;
     empty = objects == 0;
     if (empty) return std::nullopt;
     if (!prefsSql) return Failure{Problem::Damaged, "it holds no prefs table"};
     if (*prefsSql != kCreateTable) return Failure{Problem::Damaged, "its prefs table has another layout"};
+    if (other) return Failure{Problem::Damaged, "it holds a " + *other + " besides the prefs table"};
     return std::nullopt;
 }
 
-std::optional<Failure> ReadRows(sqlite3* db, PrefsMap& rows) {
+// Every row (the integrity check has held each value to a whole number or a text). A number beyond the
+// game's 32 bits is logged and reads as absent; it stays in the file as it is.
+std::optional<Failure> ReadRows(sqlite3* db, const std::string& path, PrefsMap& rows) {
     return Query(db, "SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
-        if (sqlite3_column_type(s, 1) == SQLITE_INTEGER)
-            rows[ColumnText(s, 0)] = sqlite3_column_int(s, 1);
-        else
-            rows[ColumnText(s, 0)] = ColumnText(s, 1);
+        const std::string key = ColumnText(s, 0);
+        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) {
+            rows[key] = ColumnText(s, 1);
+            return;
+        }
+        const sqlite3_int64 value = sqlite3_column_int64(s, 1);
+        if (value >= INT_MIN && value <= INT_MAX) {
+            rows[key] = static_cast<int>(value);
+            return;
+        }
+        Debug::LogError("PlayerPrefs: \"" + key + "\" in " + path + " holds the number " +
+                        std::to_string(value) +
+                        ", outside the whole numbers the game keeps (-2147483648 to 2147483647); it reads as "
+                        "absent");
     });
 }
 
 // The checks come first and only read, so that a file found damaged is moved aside exactly as it was.
-std::optional<Failure> CheckAndRead(sqlite3* db, PrefsMap& rows) {
+std::optional<Failure> CheckAndRead(sqlite3* db, const std::string& path, PrefsMap& rows) {
     if (sqlite3_db_readonly(db, "main") == 1) return Failure{Problem::Unavailable, "the file is read-only"};
     bool empty = false;
     if (auto failure = CheckIntegrity(db)) return failure;
@@ -92,13 +130,83 @@ std::optional<Failure> CheckAndRead(sqlite3* db, PrefsMap& rows) {
     if (auto failure = Exec(db, "PRAGMA journal_mode=WAL")) return failure;
     if (auto failure = Exec(db, "PRAGMA synchronous=FULL")) return failure;
     if (empty) return Exec(db, kCreateTable);
-    return ReadRows(db, rows);
+    return ReadRows(db, path, rows);
+}
+
+// "file:" and the path with everything but letters, digits and "/-._~" percent-encoded.
+std::string FileUri(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+// Opens `name` (a path, or a URI with SQLITE_OPEN_URI in flags) only to read, checks it and reads its
+// rows.
+std::optional<Failure> ReadWithoutChanging(const char* name, int flags, const std::string& path,
+                                           PrefsMap& rows) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(name, &raw, SQLITE_OPEN_READONLY | flags, nullptr);
+    SqliteDb db(raw);
+    if (rc != SQLITE_OK) return Failure{Problem::Unavailable, raw ? sqlite3_errmsg(raw) : "out of memory"};
+    bool empty = false;
+    if (auto failure = CheckIntegrity(raw)) return failure;
+    if (auto failure = CheckLayout(raw, empty)) return failure;
+    if (empty) return std::nullopt;
+    return ReadRows(raw, path, rows);
+}
+
+// A file the game may read but not write (or in a folder it cannot write, where SQLite cannot keep its
+// log): its rows, read without changing anything.
+std::optional<Failure> ReadWithoutWriting(const std::string& path, PrefsMap& rows) {
+    auto failure = ReadWithoutChanging(path.c_str(), 0, path, rows);
+    if (!failure || failure->problem != Problem::Unavailable) return failure;
+    // A logged database needs its shared-memory index, which an unwritable folder cannot get: read the
+    // file as it stands, unless a log beside it holds writes that reading so would miss.
+    std::error_code ec;
+    const auto logSize = std::filesystem::file_size(path + "-wal", ec);
+    if (!ec && logSize > 0) return failure;
+    rows.clear();
+    return ReadWithoutChanging((FileUri(path) + "?immutable=1").c_str(), SQLITE_OPEN_URI, path, rows);
+}
+
+// Whether the store can be read but not written: the file exists with something in it, and either it
+// or its folder refuses writing.
+bool WriteProtected(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) == 0 || ec) return false;
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return access(path.c_str(), W_OK) != 0 || access(folder.c_str(), W_OK) != 0;
 }
 
 }  // namespace
 
 PrefsFileOpening PrefsFile::Open(const std::string& path) {
     PrefsFileOpening opening;
+    if (auto failure = CheckHeader(path)) {
+        opening.problem = failure->problem;
+        opening.reason = failure->reason;
+        return opening;
+    }
+    if (WriteProtected(path)) {
+        if (auto failure = ReadWithoutWriting(path, opening.rows)) {
+            opening.rows.clear();
+            opening.problem = Problem::Unavailable;
+            opening.reason = "it cannot be written, and reading it failed: " + failure->reason;
+            return opening;
+        }
+        opening.problem = Problem::ReadOnly;
+        opening.reason = "cannot be written";
+        return opening;
+    }
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteDb db(raw);
@@ -110,10 +218,17 @@ PrefsFileOpening PrefsFile::Open(const std::string& path) {
     sqlite3_busy_timeout(raw, 2000);  // another running copy of the game may hold the write lock briefly
     // Closing would fold a leftover log into the file; a file found damaged must be moved aside untouched.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (auto failure = CheckAndRead(raw, opening.rows)) {
+    if (auto failure = CheckAndRead(raw, path, opening.rows)) {
         opening.rows.clear();
         opening.problem = failure->problem;
         opening.reason = failure->reason;
+        return opening;
+    }
+    // SQLite learns from the file's header, once it has read it, that it may only read the file (its
+    // format asks for a newer SQLite to write it): its rows stand, but nothing can be written there.
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        opening.problem = Problem::ReadOnly;
+        opening.reason = "is in a format this game's SQLite can read but not write";
         return opening;
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

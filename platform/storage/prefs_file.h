@@ -12,9 +12,10 @@ using PrefsMap = std::unordered_map<std::string, PrefValue>;
 
 class PrefsFile;
 
-// The outcome of opening a file: the file and its rows, or why it could not be used.
+// The outcome of opening a file: the file and its rows, or why it could not be used. ReadOnly: the rows
+// of a file that cannot be written, without the file.
 struct PrefsFileOpening {
-    enum class Problem { None, Damaged, Unavailable };
+    enum class Problem { None, Damaged, Unavailable, ReadOnly };
     std::unique_ptr<PrefsFile> file;
     PrefsMap rows;
     Problem problem = Problem::None;
@@ -24,8 +25,10 @@ struct PrefsFileOpening {
 class PrefsFile {
   public:
     // Opens or creates the database at path and reads all its rows. A file that is not a database,
-    // is corrupt or holds another layout is reported as Damaged; one that cannot be opened or written
-    // as Unavailable.
+    // is corrupt or holds another layout is reported as Damaged; one that can be read but not written
+    // (or lies in a folder that cannot be written, or has a format SQLite only reads) as ReadOnly, with
+    // its rows; one that cannot be
+    // opened at all, or cannot be created, as Unavailable.
     static PrefsFileOpening Open(const std::string& path);
 
     // Each write logs an error when it fails; the caller's copy of the value then lives on for this run.

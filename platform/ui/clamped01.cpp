@@ -1,10 +1,11 @@
 #include "ui/clamped01.h"
 
 bool FieldTraits<Clamped01>::Read(const Json& j, Clamped01& out, LoadContext& ctx) {
-    if (!j.is_number()) {
-        ctx.Error("expected a number from 0 to 1");
+    float value = 0;
+    if (!NumberToFloat(j, value)) {
+        ctx.Error(j.is_number() ? kFloatRangeError : "expected a number from 0 to 1");
         return false;
     }
-    out = j.get<float>();
+    out = value;
     return true;
 }

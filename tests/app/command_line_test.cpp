@@ -44,6 +44,12 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
                                           {"--seed"},
                                           {"--script"},
                                           {"--seconds", "soon"},
+                                          {"--seconds", "-1"},
+                                          {"--seconds", "40000000"},  // beyond a week
+                                          {"--seconds", "1e300"},
+                                          {"--seconds", "inf"},
+                                          {"--seconds", "nan"},
+                                          {"--scene", ""},
                                           {"--screenshot-every", "0", "dir"},
                                           {"--screenshot-every", "1"},
                                           {"--ad-server"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "../storage/temp_dir.h"
 #include "core/log.h"
@@ -233,6 +234,35 @@ TEST_F(ResourcesTest, BodyThatCannotBeDecodedReadsTransparentWithOneLogLine) {
     std::vector<std::string> log = Log();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("Broken.png"), std::string::npos);
+}
+
+// A picture replaced, after its header was read, by one whose header claims a million pixels a side:
+// it is refused before anything is allocated for it.
+TEST_F(ResourcesTest, APictureThatGrewPastTheLargestSideIsRefusedBeforeDecoding) {
+    ASSERT_TRUE(WritePng(generated / "Grown.png", 4, 4, kRed));
+    Texture* texture = Resources::LoadTexture("Grown");
+    ASSERT_NE(texture, nullptr);
+    std::fstream file(generated / "Grown.png", std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char header[29] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    for (int side : {16, 20}) {  // width and height, big-endian: 1,000,000
+        const uint32_t million = 1000000;
+        for (int k = 0; k < 4; ++k) header[side + k] = static_cast<unsigned char>(million >> (24 - 8 * k));
+    }
+    const uLong crc = crc32(0, header + 12, 4 + 13);
+    unsigned char crcBytes[4];
+    for (int k = 0; k < 4; ++k) crcBytes[k] = static_cast<unsigned char>(crc >> (24 - 8 * k));
+    file.seekp(0);
+    file.write(reinterpret_cast<const char*>(header), sizeof header);
+    file.write(reinterpret_cast<const char*>(crcBytes), sizeof crcBytes);
+    file.close();
+
+    std::span<const uint8_t> px = texture->pixels();
+    ASSERT_EQ(px.size(), 4u * 4 * 4);
+    EXPECT_EQ(std::count(px.begin(), px.end(), 0), static_cast<long>(px.size()));
+    std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("unusable image size 1000000x1000000"), std::string::npos) << log[0];
 }
 
 TEST(TextureTest, MadeFromPixelsAndEdited) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 
 #include "core/engine.h"
@@ -37,8 +38,11 @@ TEST_P(BadSceneTest, IsReportedAndTheRunningSceneStays) {
             )") + c.nodes + "]}");
     else if (c.nodes)
         Write("Bad.scene.json", c.nodes);
+    else
+        Write("Bad.scene.json", "");  // listed files must exist at install; this one goes away after
     for (const auto& [name, text] : c.prefabs) Write(std::string(name) + ".prefab.json", text);
     Install({"Good", "Bad"});
+    if (!c.nodes) std::filesystem::remove(dir / "Bad.scene.json");
     ASSERT_TRUE(Load("Good")) << error;
     Engine::Instance().Frame(1.0f / 60);
     GameObject* keeper = Node("/Keeper");
@@ -54,6 +58,32 @@ TEST_P(BadSceneTest, IsReportedAndTheRunningSceneStays) {
 }
 
 const char* kPrefabP = R"({"node": {"name": "P", "children": [{"name": "Body"}]}})";
+
+// Generated texts live as long as the test cases that point at them.
+const char* Keep(std::string text) {
+    static std::deque<std::string> kept;
+    return kept.emplace_back(std::move(text)).c_str();
+}
+
+std::string Repeated(const std::string& part, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += part;
+    return out;
+}
+
+// Prefabs/P0 … P<n-1>, each holding `copies` instances of the next.
+std::vector<std::pair<const char*, const char*>> PrefabChain(int n, int copies) {
+    std::vector<std::pair<const char*, const char*>> files;
+    for (int k = 0; k < n; ++k) {
+        std::string children;
+        for (int c = 0; k + 1 < n && c < copies; ++c)
+            children +=
+                (c ? ", " : "") + std::string(R"({"prefab": "Prefabs/P)") + std::to_string(k + 1) + "\"}";
+        files.emplace_back(Keep("Prefabs/P" + std::to_string(k)),
+                           Keep(R"({"node": {"name": "N", "children": [)" + children + "]}}"));
+    }
+    return files;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, BadSceneTest,
@@ -148,6 +178,64 @@ INSTANTIATE_TEST_SUITE_P(
                 "Prefabs/Q.prefab.json: node.components[0] (Kinds).count: expected a whole number (in the "
                 "instance at Bad.scene.json: nodes[1])",
                 {{"Prefabs/Q", R"({"node": {"components": [{"type": "Kinds", "count": 1.5}]}})"}}},
+        // Numbers that do not fit where they go.
+        BadCase{"number beyond a double",
+                R"({"nodes": [{"name": "A", "pos": [1e999, 0]}]})",
+                "Bad.scene.json: parse error at line 1, column 39: number overflow parsing '1e999'",
+                {},
+                true},
+        BadCase{"number beyond a double in a prefab",
+                R"({"prefab": "Prefabs/N"})",
+                "nodes[1]: the prefab cannot be used: Prefabs/N.prefab.json: parse error at line 1",
+                {{"Prefabs/N", R"({"node": {"pos": [0, -1e400]}})"}}},
+        BadCase{"whole number beyond an int", R"({"components": [{"type": "Kinds", "count": 4294967296}]})",
+                "(Kinds).count: expected a whole number from -2147483648 to 2147483647, not 4294967296"},
+        BadCase{
+            "placeholder beyond an int",
+            R"({"repeat": {"n": 1, "as": "i", "from": 3000000000}, "components": [{"type": "Kinds", "count": "{i}"}]})",
+            "nodes[1] (i=3000000000).components[0] (Kinds).count: expected a whole number from"},
+        BadCase{"number beyond a float", R"({"pos": [1e39, 0]})",
+                "nodes[1].pos: the number is outside the range of a float"},
+        BadCase{"float field beyond a float", R"({"components": [{"type": "Kinds", "speed": -1e300}]})",
+                "(Kinds).speed: the number is outside the range of a float"},
+        BadCase{"scale beyond a float", R"({"scale": 1e300})", "nodes[1].scale: expected a number"},
+        BadCase{"repeat counting past the largest number",
+                R"({"repeat": {"n": 2, "as": "i", "from": 9223372036854775807}})",
+                "nodes[1].repeat.from: the copies would count past the largest whole number"},
+        BadCase{"repeat from beyond 64 bits",
+                R"({"repeat": {"n": 1, "as": "i", "from": 18446744073709551615}})",
+                "nodes[1].repeat.from: expected a whole number"},
+        // What would be silently dropped or unreachable.
+        BadCase{"key given twice", R"({"name": "A", "active": true, "name": "B"})",
+                "Bad.scene.json: nodes[1]: the key \"name\" is given twice in one object"},
+        BadCase{"node name with a slash", R"({"name": "Left/Right"})",
+                "Bad.scene.json: nodes[1].name: a node name cannot hold \"/\""},
+        BadCase{"override name with a slash",
+                R"({"prefab": "Prefabs/P", "overrides": {"Body": {"name": "x/y"}}})",
+                "nodes[1].overrides[\"Body\"].name: a node name cannot hold \"/\"",
+                {{"Prefabs/P", kPrefabP}}},
+        BadCase{"repeat index named as its variable",
+                R"({"repeat": {"each": ["a"], "as": "i", "index": "i"}})",
+                "nodes[1].repeat.index: \"index\" and \"as\" both name the variable \"i\""},
+        // Nesting and expansion that would exhaust the stack, the memory or the time.
+        BadCase{"children nested 12000 deep",
+                Keep(Repeated(R"({"children": [)", 12000) + "{}" + Repeated("]}", 12000)),
+                "Bad.scene.json: nodes[1].children[0].children[0]"},
+        BadCase{"a value nested 100000 deep",
+                Keep(R"({"components": [{"type": "Kinds", "numbers": )" + std::string(100000, '[') +
+                     std::string(100000, ']') + "}]}"),
+                "values are nested deeper than 256 levels"},
+        BadCase{"prefab instances nested 300 deep", R"({"prefab": "Prefabs/P0"})",
+                "nodes are nested deeper than 256 levels", PrefabChain(300, 1)},
+        BadCase{"repeat of a million", R"({"repeat": {"n": 1000000, "as": "i"}})",
+                "nodes[1].repeat.n: a repeat makes at most 100000 copies"},
+        BadCase{"repeat of 2^62", R"({"repeat": {"n": 4611686018427387904, "as": "i"}})",
+                "nodes[1].repeat.n: a repeat makes at most 100000 copies"},
+        BadCase{"nested repeats of a million", R"({"repeat": {"n": 1000, "as": "i"}, "children": [
+                    {"repeat": {"n": 1000, "as": "j"}, "prefab": "Prefabs/Nope"}]})",
+                "the files make more than 100000 nodes"},
+        BadCase{"prefabs instancing each other ten times", R"({"prefab": "Prefabs/P0"})",
+                "the files make more than 100000 nodes", PrefabChain(7, 10)},
         BadCase{"prefab syntax",
                 R"({"prefab": "Prefabs/S"})",
                 "nodes[1]: the prefab cannot be used: Prefabs/S.prefab.json: parse error at line 1",
@@ -189,12 +277,18 @@ TEST_F(ErrorTest, ABadBuildListIsRefusedAndChangesNothing) {
         {R"({"scene": ["Good"]})", "build.json: expected {\"scenes\": "},
         {R"({"scenes": ["Good", "Good"]})", "build.json: scenes[1]: \"Good\" is listed twice"},
         {R"({"scenes": ["Good", "../Outside"]})", "build.json: scenes[1]: expected a scene name"},
+        {R"({"scenes": ["Good", "Missing"]})",
+         "build.json: scenes[1]: \"Missing\" names no scene file (there is no Missing.scene.json)"},
+        {R"({"scenes": ["Good"], "scenes": []})", "build.json: the key \"scenes\" is given twice"},
+        {R"({"scenes": ["Good"], "version": 1e999})",
+         "build.json: parse error at line 1, column 38: number overflow"},
     };
     for (const Case& c : cases) {
         const std::filesystem::path other = dir / "other";
         std::filesystem::remove_all(other);
         std::filesystem::create_directories(other);
         if (c.file) std::ofstream(other / "build.json") << c.file;
+        std::ofstream(other / "Good.scene.json") << R"({"nodes": []})";
         std::string installError;
         EXPECT_FALSE(SceneFiles::Install(other.string(), installError)) << c.file;
         EXPECT_NE(installError.find(c.message), std::string::npos) << installError;

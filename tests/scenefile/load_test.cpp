@@ -42,6 +42,7 @@ TEST_F(LoadTest, NodeKeysSetTheTreeTransformsAndComponentState) {
         {"name": "Stretched", "pos": [1, 2, 3], "scale": [2, 3]},
         {"name": "Panel", "ui": {"sizeDelta": [1080, 260], "anchorMin": [0.5, 0]},
          "components": [{"type": "Kinds", "enabled": false}, {"type": "Calls"}]}]})");
+    Write("Zero.scene.json", R"({"nodes": []})");
     Install({"Zero", "One"});
     ASSERT_TRUE(Load("One")) << error;
 

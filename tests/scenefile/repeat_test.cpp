@@ -49,11 +49,12 @@ TEST(Placeholders, MalformedOnesAreErrors) {
     SceneVars vars;
     vars.Set("i", 3);
     vars.Set("cat", "Lehenga");
+    vars.Set("huge", Json(18446744073709551615ull));
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
-        {"{j}", "no variable \"j\" here (known: i, cat)"},
+        {"{j}", "no variable \"j\" here (known: i, cat, huge)"},
         {"{i+}", "is missing at the end"},
         {"{(i}", "\")\" is missing"},
         {"{i/0}", "division by zero"},
@@ -62,6 +63,11 @@ TEST(Placeholders, MalformedOnesAreErrors) {
         {"{9999999999*9999999999}", "too large"},
         {"Heel_{i", "an unclosed \"{\""},
         {"Heel}", "a lone \"}\""},
+        {"{huge-1}", "\"huge\" is 18446744073709551615, not a whole number"},
+        // Deep nesting is refused before it can exhaust the stack.
+        {"{" + std::string(30000, '(') + "i" + std::string(30000, ')') + "}",
+         "nested deeper than 256 levels"},
+        {"{" + std::string(200000, '-') + "i}", "nested deeper than 256 levels"},
     };
     for (const Case& c : cases) {
         Json out;

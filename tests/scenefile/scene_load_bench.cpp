@@ -8,6 +8,7 @@
 
 #include "core/engine.h"
 #include "core/game_object.h"
+#include "core/log.h"
 #include "core/scene_file.h"
 #include "core/scene_manager.h"
 
@@ -70,6 +71,48 @@ void BM_LoadGamePlay(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LoadGamePlay)->Unit(benchmark::kMillisecond);
+
+// Wide files: n scene roots, n children of one node, and and one node with n variables, loaded and
+// destroyed.
+// Each grows linearly with n.
+std::string WideScene(int shape, int n) {
+    std::string items;
+    for (int i = 0; i < n; ++i) {
+        if (shape == 2)
+            items += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": 1";
+        else
+            items += std::string(i ? ", " : "") + "{\"name\": \"N" + std::to_string(i) + "\"}";
+    }
+    if (shape == 0) return R"({"nodes": [)" + items + "]}";
+    if (shape == 1) return R"({"nodes": [{"name": "Parent", "children": [)" + items + "]}]}";
+    return R"({"nodes": [{"vars": {)" + items + "}}]}";
+}
+
+void BM_LoadWide(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / ("bd_scene_wide_" + std::to_string(getpid()));
+    Debug::SetEcho(false);
+    Write(dir / "build.json", R"({"scenes": ["Wide"]})");
+    Write(dir / "Wide.scene.json",
+          WideScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    std::string error;
+    if (!SceneFiles::Install(dir.string(), error)) state.SkipWithError(error.c_str());
+    for (auto _ : state) {
+        SceneManager::LoadNow("Wide", error);
+        Engine::Instance().Reset();  // a scene's objects are destroyed with it: part of its cost
+        state.PauseTiming();
+        Debug::TakeLines();
+        std::filesystem::last_write_time(dir / "Wide.scene.json",
+                                         std::filesystem::file_time_type::clock::now());
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(1));
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LoadWide)
+    ->ArgNames({"shape", "n"})
+    ->ArgsProduct({{0, 1, 2}, {25000, 50000, 100000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -49,6 +50,21 @@ bool AnyLineHas(const std::vector<std::string>& lines, const std::string& a, con
     for (const auto& line : lines)
         if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return true;
     return false;
+}
+
+// Runs `body` in a child process that, when the tests run as root, drops to an ordinary user for whom
+// permissions count; returns its exit status (0 when every check of the body held).
+int ExitStatusAsOrdinaryUser(const std::function<int()>& body) {
+    PlayerPrefs::Close();
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        _exit(body());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 class PrefsFileTest : public ::testing::Test {
@@ -154,6 +170,30 @@ void TruncatedWithLog(const fs::path& file) {
     fs::rename(file.string() + ".kept-wal", file.string() + "-wal");
 }
 
+void OneByte(const fs::path& file) {
+    WriteAll(file, "x");
+}
+
+// The game's own store with something added that would drop or hide its writes.
+void StoreWith(const fs::path& file, const char* sql) {
+    ASSERT_TRUE(PlayerPrefs::Open(file.parent_path()));
+    PlayerPrefs::SetInt("key_1", 1);
+    PlayerPrefs::Close();
+    RunSql(file, sql);
+}
+
+void TriggerThatDeletesRows(const fs::path& file) {
+    StoreWith(file, "CREATE TRIGGER forget AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END");
+}
+
+void ViewBesideTheTable(const fs::path& file) {
+    StoreWith(file, "CREATE VIEW everything AS SELECT * FROM prefs");
+}
+
+void IndexBesideTheTable(const fs::path& file) {
+    StoreWith(file, "CREATE INDEX by_value ON prefs (value)");
+}
+
 void OtherTables(const fs::path& file) {
     RunSql(file, "CREATE TABLE scores (name TEXT, points INTEGER)");
 }
@@ -192,8 +232,101 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStore,
     ::testing::Values(Damage{"Garbage", Garbage}, Damage{"HeaderThenGarbage", HeaderThenGarbage},
                       Damage{"Truncated", Truncated}, Damage{"TruncatedWithLog", TruncatedWithLog},
-                      Damage{"OtherTables", OtherTables}, Damage{"OtherLayout", OtherLayout}),
+                      Damage{"OtherTables", OtherTables}, Damage{"OtherLayout", OtherLayout},
+                      Damage{"OneByte", OneByte}, Damage{"TriggerThatDeletesRows", TriggerThatDeletesRows},
+                      Damage{"ViewBesideTheTable", ViewBesideTheTable},
+                      Damage{"IndexBesideTheTable", IndexBesideTheTable}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsFileTest, StoredValuesTheGameCannotHoldReadAsAbsentAndStayInTheFile) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    PlayerPrefs::Close();
+    RunSql(File(),
+           "INSERT INTO prefs VALUES ('GemsTotal', 1099511627781), ('Low', -2147483649), "
+           "('Highest', 2147483647), ('Lowest', -2147483648)");
+    Debug::TakeLines();
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    const std::vector<std::string> lines = Debug::TakeLines();
+    for (const char* key : {"GemsTotal", "Low"}) {
+        EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+        EXPECT_EQ(PlayerPrefs::GetInt(key, -7), -7) << key;
+        EXPECT_TRUE(AnyLineHas(lines, std::string("\"") + key + "\"", "reads as absent")) << key;
+    }
+    EXPECT_TRUE(AnyLineHas(lines, "GemsTotal", "1099511627781"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Highest"), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("Lowest"), -2147483648);
+    PlayerPrefs::Close();
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'GemsTotal'", -1, &query, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(query, 0), 1099511627781) << "left in the file as it was";
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+}
+
+// A store the player cannot write: the file itself, or the folder SQLite keeps its log in. Run in a
+// child that drops to an ordinary user, for whom the permissions count.
+TEST_F(PrefsFileTest, AStoreThatCannotBeWrittenIsReadAndItsChangesLastTheRun) {
+    for (const bool folderLocked : {false, true}) {
+        SCOPED_TRACE(folderLocked ? "read-only folder" : "read-only file");
+        const fs::path data = dir.path() / (folderLocked ? "folder" : "file");
+        ASSERT_TRUE(PlayerPrefs::Open(data.string()));
+        PlayerPrefs::SetInt("GemsTotal", 120);
+        PlayerPrefs::SetString("PlayerName", "Meera");
+        PlayerPrefs::Close();
+        const fs::path file = data / "prefs.sqlite3";
+        fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+        fs::permissions(file, folderLocked
+                                  ? fs::perms::all
+                                  : fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(data, folderLocked
+                                  ? fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec
+                                  : fs::perms::all);
+        EXPECT_EQ(ExitStatusAsOrdinaryUser([&] {
+                      Debug::TakeLines();
+                      if (PlayerPrefs::Open(data.string())) return 11;
+                      if (!AnyLineHas(Debug::TakeLines(), file.string(), "will not be saved")) return 12;
+                      if (PlayerPrefs::GetInt("GemsTotal") != 120 ||
+                          PlayerPrefs::GetString("PlayerName") != "Meera")
+                          return 13;
+                      PlayerPrefs::SetInt("GemsTotal", 5);
+                      return PlayerPrefs::GetInt("GemsTotal") == 5 ? 0 : 14;
+                  }),
+                  0);
+        fs::permissions(data, fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_TRUE(PlayerPrefs::Open(data.string()));
+        EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 120) << "the file is as it was";
+        EXPECT_TRUE(DamagedCopies(data).empty());
+        PlayerPrefs::Close();
+    }
+}
+
+// Byte 18 of the header is the format version needed to write the file; SQLite only reads a file
+// that asks for a newer one.
+TEST_F(PrefsFileTest, AStoreInAFormatThatCanOnlyBeReadIsReadAndItsChangesLastTheRun) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    PlayerPrefs::SetInt("GemsTotal", 120);
+    PlayerPrefs::Close();
+    std::string bytes = ReadAll(File());
+    bytes[18] = 42;
+    WriteAll(File(), bytes);
+    Debug::TakeLines();
+
+    EXPECT_FALSE(PlayerPrefs::Open(dir.path()));
+    EXPECT_TRUE(AnyLineHas(Debug::TakeLines(), File().string(), "will not be saved"));
+    EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 120);
+    PlayerPrefs::SetInt("GemsTotal", 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 5);
+    EXPECT_TRUE(Debug::TakeLines().empty()) << "no write is tried, so none fails";
+    PlayerPrefs::Close();
+    EXPECT_TRUE(ReadAll(File()) == bytes) << "the file is as it was";
+    EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+}
 
 TEST_F(PrefsFileTest, AFolderThatCannotBeCreatedFallsBackToMemory) {
     WriteAll(dir.path() / "plain-file", "x");
@@ -205,29 +338,20 @@ TEST_F(PrefsFileTest, AFolderThatCannotBeCreatedFallsBackToMemory) {
     EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 5);
 }
 
-// Run in a child so that, when the tests run as root, the child can drop to an ordinary user for whom
-// the folder's permissions count.
 TEST_F(PrefsFileTest, AFolderThatCannotBeWrittenFallsBackToMemory) {
     const fs::path locked = dir.path() / "locked";
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                 fs::perms::others_exec);
     fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
-    PlayerPrefs::Close();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
-        if (PlayerPrefs::Open(locked.string())) _exit(11);
-        if (!AnyLineHas(Debug::TakeLines(), locked.string(), "in memory")) _exit(12);
-        if (!PlayerPrefs::StoreFile().empty()) _exit(13);
-        PlayerPrefs::SetInt("GemsTotal", 5);
-        _exit(PlayerPrefs::GetInt("GemsTotal") == 5 ? 0 : 14);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ExitStatusAsOrdinaryUser([&] {
+                  if (PlayerPrefs::Open(locked.string())) return 11;
+                  if (!AnyLineHas(Debug::TakeLines(), locked.string(), "in memory")) return 12;
+                  if (!PlayerPrefs::StoreFile().empty()) return 13;
+                  PlayerPrefs::SetInt("GemsTotal", 5);
+                  return PlayerPrefs::GetInt("GemsTotal") == 5 ? 0 : 14;
+              }),
+              0);
     EXPECT_FALSE(fs::exists(locked / "prefs.sqlite3"));
 }
 

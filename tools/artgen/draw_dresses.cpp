@@ -244,8 +244,9 @@ void DrawFrock(cairo_t* cr, const FrockDesign& d) {
         FillPoly(cr, net, col::kWhite, 0.22);
         cairo_save(cr);
         Clip(cr, net);
+        // The hem may lie below 0: its seed goes through a signed 64-bit value, which wraps.
         Sequins(cr, {-hw, d.hem_y - 2, hw, waist_y}, 160, 0.07, col::kPaleGold,
-                static_cast<unsigned>(d.tiers * 17 + d.hem_y));
+                static_cast<unsigned>(static_cast<int64_t>(d.tiers * 17 + d.hem_y)));
         cairo_restore(cr);
     }
     // bodice

@@ -10,7 +10,8 @@
 
 namespace {
 uint32_t NoteSeed(const Note& note, uint32_t seed) {
-    return seed + static_cast<uint32_t>(note.beat * 997.0);
+    // Through a signed 64-bit value: beats before the bar start are negative, and wrap like any seed.
+    return seed + static_cast<uint32_t>(static_cast<int64_t>(note.beat * 997.0));
 }
 
 // A blown lead: `voice` holds the tone (brightness, vibrato, breath, envelope, the slide into long
