@@ -14,6 +14,7 @@ bool ToNumber(std::string_view text, double& out) {
 const char* UsageText() {
     return "usage: bridal-duel [--headless] [--script FILE|-] [--scene NAME] [--seed N] [--data-dir DIR]\n"
            "                   [--assets DIR] [--seconds S] [--screenshot-every SECONDS DIR]\n"
+           "       bridal-duel --version | --help\n"
            "Opens the game's window (without a display: plays headless with a storyboard in ./storyboard);\n"
            "--seconds ends a run without a script after that much play; --screenshot-every writes a PNG\n"
            "of a headless run every SECONDS into DIR.\n";
@@ -33,6 +34,8 @@ bool ParseCommandLine(int argc, const char* const* argv, AppOptions& o, std::str
             o.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--script") {
             const char* v = value("a file (or - for standard input)");
             if (!v) return false;

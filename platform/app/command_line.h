@@ -1,6 +1,7 @@
 #pragma once
 // bridal-duel [--headless] [--script FILE|-] [--scene NAME] [--seed N] [--data-dir DIR]
 //             [--assets DIR] [--seconds S] [--screenshot-every SECONDS DIR]
+// bridal-duel --version | --help
 //
 // Without --headless the game opens its window; where no display can be opened it plays headless for a
 // few seconds with a storyboard instead.
@@ -19,6 +20,7 @@ struct AppOptions {
     std::optional<double> screenshotEvery;  // headless: a screenshot every this many seconds of play
     std::string screenshotDir;              // ... into this folder
     bool help = false;
+    bool version = false;  // print the version and exit
 };
 
 // False with a message when the arguments are not understood.
