@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "core/redraw.h"
 #include "core/scene_manager.h"
 #include "render/frame_drawer.h"
 #include "render/render_backend.h"
@@ -19,7 +20,7 @@
 
 namespace {
 constexpr float kMaxFrameTime = 0.1f;
-constexpr double kFrameWithoutVsync = 1.0 / 60;
+constexpr int kDefaultRefreshRate = 60;
 
 class Window {
   public:
@@ -60,6 +61,8 @@ class Window {
                     return false;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitScreen();
+                    // What the window shows was lost or resized: draw it again.
+                    Redraw::Request();
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT)
@@ -100,6 +103,17 @@ class Window {
         }
     }
 
+    // One refresh of the display the window is on.
+    double FrameTime() const {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        const int rate =
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                ? mode.refresh_rate
+                : kDefaultRefreshRate;
+        return 1.0 / rate;
+    }
+
   private:
     SDL_Window* window_;
     std::unique_ptr<RenderBackend> backend_;
@@ -108,6 +122,24 @@ class Window {
 double Seconds(uint64_t ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
+
+// Whether a frame must be drawn: something raised Redraw::Request, or the draw list differs from the
+// one last shown (see core/redraw.h).
+class ShownFrame {
+  public:
+    bool Changed(uint64_t requests, uint64_t fingerprint) const {
+        return !shown_ || requests != requests_ || fingerprint != fingerprint_;
+    }
+    void Shown(uint64_t requests, uint64_t fingerprint) {
+        shown_ = true;
+        requests_ = requests;
+        fingerprint_ = fingerprint;
+    }
+
+  private:
+    bool shown_ = false;
+    uint64_t requests_ = 0, fingerprint_ = 0;
+};
 }  // namespace
 
 bool WindowAvailable(std::string& whyNot) {
@@ -156,6 +188,7 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
             status = 1;
         } else {
             DrawList list;
+            ShownFrame shown;
             const bool vsync = window.backend().vsync();
             uint64_t last = SDL_GetPerformanceCounter();
             double played = 0;
@@ -165,14 +198,22 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
                 last = now;
                 RunFrame(dt);
                 window.FollowFocus();
-                FrameDrawer::Draw(window.backend(), list);
-                window.backend().Present();
+                // Requests raised while this frame is drawn (a decode finishing) draw the next one too.
+                const uint64_t requests = Redraw::requests();
+                FrameDrawer::Build(list, window.backend().view());
+                const uint64_t fingerprint = list.Fingerprint();
+                const bool draw = shown.Changed(requests, fingerprint);
+                if (draw) {
+                    window.backend().Draw(list);
+                    window.backend().Present();
+                    shown.Shown(requests, fingerprint);
+                }
                 played += dt;
                 if (Application::quitRequested() || (run.seconds && played >= *run.seconds)) break;
-                if (!vsync) {
-                    const double spent = Seconds(SDL_GetPerformanceCounter() - now);
-                    if (spent < kFrameWithoutVsync)
-                        SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
+                // Vsync paces drawn frames; otherwise sleep out the frame, waking for the next event.
+                if (!draw || !vsync) {
+                    const double rest = window.FrameTime() - Seconds(SDL_GetPerformanceCounter() - now);
+                    if (rest > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
                 }
             }
         }
