@@ -33,6 +33,10 @@ class ScenarioPlayer {
 
     // Advances n headless frames of 1/60 s.
     static void AdvanceFrames(int n);
+    // How each of those frames runs: RunFrame (app.h) unless replaced, e.g. by a benchmark that draws
+    // and times every frame. An empty runner restores RunFrame.
+    using FrameRunner = std::function<void(float dt)>;
+    static void SetFrameRunner(FrameRunner runner);
 
     using Handler = std::function<void(const std::string& args)>;
     using CommandTable = std::map<std::string, Handler, std::less<>>;

@@ -122,24 +122,6 @@ class Window {
 double Seconds(uint64_t ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
-
-// Whether a frame must be drawn: something raised Redraw::Request, or the draw list differs from the
-// one last shown (see core/redraw.h).
-class ShownFrame {
-  public:
-    bool Changed(uint64_t requests, uint64_t fingerprint) const {
-        return !shown_ || requests != requests_ || fingerprint != fingerprint_;
-    }
-    void Shown(uint64_t requests, uint64_t fingerprint) {
-        shown_ = true;
-        requests_ = requests;
-        fingerprint_ = fingerprint;
-    }
-
-  private:
-    bool shown_ = false;
-    uint64_t requests_ = 0, fingerprint_ = 0;
-};
 }  // namespace
 
 bool WindowAvailable(std::string& whyNot) {
@@ -187,8 +169,7 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
             error = "cannot start the scene \"" + run.scene + "\": " + why;
             status = 1;
         } else {
-            DrawList list;
-            ShownFrame shown;
+            ChangedFrameDrawer drawer;
             const bool vsync = window.backend().vsync();
             uint64_t last = SDL_GetPerformanceCounter();
             double played = 0;
@@ -198,20 +179,12 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
                 last = now;
                 RunFrame(dt);
                 window.FollowFocus();
-                // Requests raised while this frame is drawn (a decode finishing) draw the next one too.
-                const uint64_t requests = Redraw::requests();
-                FrameDrawer::Build(list, window.backend().view());
-                const uint64_t fingerprint = list.Fingerprint();
-                const bool draw = shown.Changed(requests, fingerprint);
-                if (draw) {
-                    window.backend().Draw(list);
-                    window.backend().Present();
-                    shown.Shown(requests, fingerprint);
-                }
+                const bool drawn = drawer.Draw(window.backend());
+                if (drawn) window.backend().Present();
                 played += dt;
                 if (Application::quitRequested() || (run.seconds && played >= *run.seconds)) break;
                 // Vsync paces drawn frames; otherwise sleep out the frame, waking for the next event.
-                if (!draw || !vsync) {
+                if (!drawn || !vsync) {
                     const double rest = window.FrameTime() - Seconds(SDL_GetPerformanceCounter() - now);
                     if (rest > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
                 }
