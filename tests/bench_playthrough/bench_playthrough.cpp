@@ -77,7 +77,7 @@ void Playthrough(benchmark::State& state) {
     double loadMs = 0;
     int drawn = 0;
     ScenarioPlayer::SetFrameRunner([&](float dt) {
-        const int loads = SceneManager::loadCount();
+        const uint64_t loads = SceneManager::loadCount();
         const auto start = std::chrono::steady_clock::now();
         RunFrame(dt);
         drawn += drawer.Draw(*backend);
