@@ -155,14 +155,11 @@ void RenderBackend::DrawQuad(const DrawItem& item, const Rect& clip) {
         sx1 = sx0 + static_cast<float>(item.source.width), sy1 = sy0 + static_cast<float>(item.source.height);
     }
     if (item.angle == 0 && !CutToClip(dest, clip, item.flipX, item.flipY, sx0, sy0, sx1, sy1)) return;
-    int level = 0;
-    SDL_Rect src{0, 0, 1, 1};
-    if (texture) {
-        level = LevelFor(sx1 - sx0, sy1 - sy0, dest.width, dest.height);
-        src = SourceAtLevel(sx0, sy0, sx1, sy1, level, texture->width(), texture->height());
-    }
+    int level = texture ? LevelFor(sx1 - sx0, sy1 - sy0, dest.width, dest.height) : 0;
     SDL_Texture* sdl = texture ? cache_->Get(*item.texture, level) : cache_->White();
     if (!sdl) return;
+    SDL_Rect src{0, 0, 1, 1};
+    if (texture) src = SourceAtLevel(sx0, sy0, sx1, sy1, level, texture->width(), texture->height());
     SDL_SetTextureColorMod(sdl, item.tint.r, item.tint.g, item.tint.b);
     SDL_SetTextureAlphaMod(sdl, item.tint.a);
     SDL_SetTextureBlendMode(sdl, blend);
