@@ -183,10 +183,15 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
                 if (drawn) window.backend().Present();
                 played += dt;
                 if (Application::quitRequested() || (run.seconds && played >= *run.seconds)) break;
-                // Vsync paces drawn frames; otherwise sleep out the frame, waking for the next event.
+                // Vsync paces drawn frames. Otherwise the rest of the frame time is slept out: after a
+                // frame that drew nothing an event wakes the loop at once.
                 if (!drawn || !vsync) {
                     const double rest = window.FrameTime() - Seconds(SDL_GetPerformanceCounter() - now);
-                    if (rest > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
+                    const int ms = static_cast<int>(rest * 1000);
+                    if (ms > 0 && drawn)
+                        SDL_Delay(static_cast<Uint32>(ms));
+                    else if (ms > 0)
+                        SDL_WaitEventTimeout(nullptr, ms);
                 }
             }
         }
