@@ -39,6 +39,7 @@ std::span<const uint8_t> Texture::pixels() {
 std::span<uint8_t> Texture::EditPixels() {
     if (!decoded_) Decode();
     ++revision_;
+    transparentOutside_.reset();
     Redraw::Request();
     return pixels_;
 }
@@ -57,6 +58,7 @@ void Texture::Adopt(std::vector<uint8_t> rgba) {
     pixels_ = std::move(rgba);
     decoded_ = true;
     ++revision_;
+    transparentOutside_.reset();
     Redraw::Request();
 }
 
