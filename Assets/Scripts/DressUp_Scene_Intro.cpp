@@ -21,8 +21,7 @@ Transform* ChildTransform(GameObject* node, int index) {
 
 Routine DressUp_Scene::CharacterAnimation() {
     if (!ready_) co_return;
-    // What comes in later in the intro is made ready meanwhile: the bride, the lists and the bar.
-    WarmUpPictures(charObj.get());
+    // What comes in later in the intro is made ready meanwhile: the lists and the bar.
     WarmUpPictures(Child(selectionPanel, kDressUpList));
     WarmUpPictures(Child(mainCanvas, kDressUpBar));
     SoundManager::Instance()->Play(SoundManager::Instance()->leftIcons);

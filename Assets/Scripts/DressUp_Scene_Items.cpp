@@ -254,6 +254,8 @@ void DressUp_Scene::TapItem(const ItemCategory& category, Routine (DressUp_Scene
     SoundManager::Instance()->Play(SoundManager::Instance()->bottomPanelBtns);
     ItemName = clicked->name();
     GameManager::Instance()->*category.field = ItemName;
+    // The item shows after the category's wait: its pictures are made ready meanwhile.
+    for (const ItemLayer& layer : category.layers) WarmUpPicture(kRoot + layer.folder + ItemName);
     StartCoroutine((this->*procedure)());
     PopTick();
     for (const ItemLayer& layer : category.layers) Play(LayerOf(charObj, layer), category.preTween);
@@ -271,33 +273,10 @@ void DressUp_Scene::TapItem(const ItemCategory& category, Routine (DressUp_Scene
 
 void DressUp_Scene::WarmUpPanel(GameObject* panel) const {
     WarmUpPictures(panel);
-    static const std::map<std::string, std::vector<std::string>, std::less<>> kFolders = [] {
-        std::map<std::string, std::vector<std::string>, std::less<>> folders{
-            {"FacePowder",
-             {kRoot + "SkinTones/FaceTones/", kRoot + "SkinTones/BodyTones/",
-              kRoot + "SkinTones/LeftHandTones/", kRoot + "SkinTones/RightHandTones/"}},
-            {"BG", {"BG/"}}};
-        const std::pair<const char*, const ItemCategory*> dressUp[] = {{"Lehenga", &kLehengaItems},
-                                                                       {"Frock", &kFrockItems},
-                                                                       {"Saree", &kSareeItems},
-                                                                       {"Heels", &kHeelsItems},
-                                                                       {"Mehndi", &kMehndiItems},
-                                                                       {"Bangles", &kBanglesItems},
-                                                                       {"Gana", &kGanaItems},
-                                                                       {"Bag", &kBagItems},
-                                                                       {"Haar", &kHaarItems},
-                                                                       {"Dupatta", &kDupattaItems},
-                                                                       {"MangalSutar", &kMangalSutarItems},
-                                                                       {"Earrings", &kEarringsItems},
-                                                                       {"Necklace", &kNecklaceItems},
-                                                                       {"Bindi", &kBindiItems},
-                                                                       {"Hair", &kHairItems},
-                                                                       {"NoseRing", &kNoseRingItems},
-                                                                       {"MangTikka", &kMangTikkaItems}};
-        for (const auto& [name, category] : dressUp)
-            for (const ItemLayer& layer : category->layers) folders[name].push_back(kRoot + layer.folder);
-        return folders;
-    }();
+    // A skin-tone or background tap shows its pictures in the tap's frame: they are made ready for
+    // every item of the panel. (An outfit item shows after its wait, made ready at the tap.)
+    static const std::map<std::string, std::vector<std::string>, std::less<>> kFolders{
+        {"FacePowder", {kRoot + "SkinTones/FaceTones/", kRoot + "SkinTones/BodyTones/"}}, {"BG", {"BG/"}}};
     const auto found = panel ? kFolders.find(panel->name()) : kFolders.end();
     if (found == kFolders.end()) return;
     // Item buttons are named after their pictures.

@@ -7,11 +7,14 @@
 
 #include "core/log.h"
 #include "core/redraw.h"
+#include "render/decode_workers.h"
 #include "resources/warm_up.h"
 
 namespace {
 // Frames an entry may go undrawn before its SDL copy is given back (re-uploaded if drawn again).
 constexpr uint64_t kIdleFrames = 600;
+// ... and a picture uploaded ahead by a warm-up and never drawn.
+constexpr uint64_t kWarmIdleFrames = 180;
 // How often (in frames) the entries are checked.
 constexpr uint64_t kSweepEvery = 60;
 // Working buffers larger than this are given back after an upload.
@@ -73,7 +76,7 @@ const uint8_t* LevelOf(const uint8_t* rgba, int& w, int& h, int level, std::vect
 // A picture file (w × h) decoded and made into `level` on a worker, which asks for a redraw when it is
 // done. Empty pixels when the file does not decode to that size.
 std::future<TextureCache::LevelPixels> PrepareOnWorker(const std::string& file, int w, int h, int level) {
-    return std::async(std::launch::async, [file, w, h, level] {
+    return DecodeWorkers::Instance().Run([file, w, h, level] {
         TextureCache::LevelPixels out;
         out.level = level;
         const DecodedPicture picture = DecodePngFile(file);
@@ -134,6 +137,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture, int& lev
     if (!texture) return white_;
     Texture* t = texture.get();
     Entry& e = EntryFor(texture);
+    e.warmedOnly = false;
     if (e.failed || t->width() <= 0 || t->height() <= 0) return nullptr;
     level = std::clamp(level, 0, kLevels - 1);
     if (e.levels[level] && e.revisions[level] == t->revision()) return e.levels[level];
@@ -223,9 +227,11 @@ void TextureCache::WarmUpStep() {
         const LevelPixels prepared = job->pixels.get();
         if (const std::shared_ptr<Texture> t = job->texture.lock()) {
             Entry& e = EntryFor(t);
-            if (!e.failed && !Uploaded(e, *t) && !t->decoded() && !prepared.argb.empty())
+            if (!e.failed && !Uploaded(e, *t) && !t->decoded() && !prepared.argb.empty()) {
                 uploaded =
                     Store(e, *t, prepared.level, prepared.argb.data(), prepared.width, prepared.height);
+                e.warmedOnly = true;
+            }
         }
         warming_.erase(job);
         break;
@@ -242,6 +248,7 @@ void TextureCache::WarmUpStep() {
             // In memory already (a painter's canvas): no decode, only the upload.
             Entry& e = EntryFor(t);
             if (!e.failed) uploaded = Upload(e, *t, WarmLevel(*t)) != nullptr;
+            e.warmedOnly = true;
             continue;
         }
         if (std::any_of(warming_.begin(), warming_.end(),
@@ -266,7 +273,8 @@ void TextureCache::EndFrame() {
     ++frame_;
     if (frame_ % kSweepEvery != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kIdleFrames) {
+        const uint64_t idle = it->second.warmedOnly ? kWarmIdleFrames : kIdleFrames;
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > idle) {
             Release(it->second);
             it = entries_.erase(it);
         } else {

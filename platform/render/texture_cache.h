@@ -11,7 +11,8 @@
 // done (Redraw::Request then), so no frame waits for a decode. A picture drawn for the first time is
 // decoded at once, unless it was asked for ahead (resources/warm_up.h): each drawn frame the cache
 // takes those requests, keeps a few decoding on workers and uploads one that is done (at the smallest
-// level that still covers the whole output), so its first draw finds a level to show.
+// level that still covers the whole output), so its first draw finds a level to show. A warmed picture
+// not drawn within a few seconds is given back sooner than others.
 //
 // Entries belong to the engine textures by identity: an entry whose texture has been freed is dropped
 // (and never mistaken for a new texture at the same address); entries not drawn for a while are
@@ -67,6 +68,7 @@ class TextureCache {
         uint64_t revisions[kLevels] = {};
         uint64_t lastUsed = 0;
         bool failed = false;
+        bool warmedOnly = false;             // uploaded by a warm-up and not drawn since
         std::future<LevelPixels> preparing;  // a new level, made from the picture file on a worker
     };
     // The entry of `texture`, made (or renewed for a new texture at a freed one's address) as needed.
