@@ -10,6 +10,7 @@ function(bd_add_library name)
   target_include_directories(${name} PUBLIC ${BD_PLATFORM_DIR} ${BD_ASSETS_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  set_property(GLOBAL APPEND PROPERTY BD_LIBRARIES ${name})
 endfunction()
 
 # A GoogleTest executable registered with CTest.

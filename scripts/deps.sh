@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libcurl4-openssl-dev libcpp-httplib-dev
+  dpkg-dev appstream
   fonts-dejavu-core xdg-utils xdg-user-dirs
   xvfb xdotool x11-utils
 )

@@ -248,6 +248,9 @@ class DressUp_Scene : public Component {
 
     // Shared steps of the item family (DressUp_Scene_Items.cpp).
     void TapItem(const ItemCategory& category, Routine (DressUp_Scene::*procedure)());
+    // Asks for the pictures of an item panel, and of the skin tones and backgrounds its items show at
+    // once, to be made ready while the panel opens.
+    void WarmUpPanel(GameObject* panel) const;
     Routine ItemProcedure(const ItemCategory& category, std::string item);
 
     // Helpers shared by the steps.

@@ -21,6 +21,9 @@ Transform* ChildTransform(GameObject* node, int index) {
 
 Routine DressUp_Scene::CharacterAnimation() {
     if (!ready_) co_return;
+    // What comes in later in the intro is made ready meanwhile: the lists and the bar.
+    WarmUpPictures(Child(selectionPanel, kDressUpList));
+    WarmUpPictures(Child(mainCanvas, kDressUpBar));
     SoundManager::Instance()->Play(SoundManager::Instance()->leftIcons);
     backbutton->SetActive(false);
     profileObj->transform()->DOMoveX(WorldX(dummyProfile), 0.5f).SetEase(Ease::Linear);
@@ -56,6 +59,14 @@ void DressUp_Scene::ModeSelection_Call() {
 Routine DressUp_Scene::ModeSelection() {
     if (!ready_) co_return;
     miniObj->SetActive(true);
+    // What the other mode shows is made ready while the ring fills.
+    const bool toMakeUp = modeSelected && modeSelected->name() == "MakeUpBtn";
+    WarmUpPictures(Child(mainCanvas, toMakeUp ? kMakeUpBar : kDressUpBar));
+    WarmUpPictures(Child(selectionPanel, toMakeUp ? kMakeUpList : kDressUpList));
+    if (toMakeUp) {
+        WarmUpPictures(brushPanel.get());
+        WarmUpPictures(charObj.get());  // the brush canvases on the face
+    }
     Image* ring = Child(Child(miniObj, 0), 0)->GetComponent<Image>();
     ring->fillAmount = 0.0f;
     ring->DOFillAmount(1.0f, 3.0f);
@@ -109,6 +120,11 @@ void DressUp_Scene::Panel_Btn() {
 
 Routine DressUp_Scene::Panel_BtnCall() {
     if (!ready_) co_return;
+    // The panel opens after the loading dots: its pictures, and those its items put on the player, are
+    // made ready meanwhile.
+    for (const Ref<GameObject>& panel : Panel_array)
+        if (itemSelection && panel && panel->name() + "Btn" == itemSelection->name())
+            WarmUpPanel(panel.get());
     co_await WaitForSeconds(0.5f);
 
     GameObject* progress = Child(loadingPanel, 0);

@@ -3,6 +3,7 @@
 // player's layer with the tapped item and the opponent's with a random item of the same category.
 //
 // Every category follows the lehenga's steps; the table below gives what differs per category.
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/random.h"
 #include "render/sprite_renderer.h"
 #include "tween/tween.h"
+#include "ui/button.h"
 
 using namespace DressUpRig;
 
@@ -252,6 +254,8 @@ void DressUp_Scene::TapItem(const ItemCategory& category, Routine (DressUp_Scene
     SoundManager::Instance()->Play(SoundManager::Instance()->bottomPanelBtns);
     ItemName = clicked->name();
     GameManager::Instance()->*category.field = ItemName;
+    // The item shows after the category's wait: its pictures are made ready meanwhile.
+    for (const ItemLayer& layer : category.layers) WarmUpPicture(kRoot + layer.folder + ItemName);
     StartCoroutine((this->*procedure)());
     PopTick();
     for (const ItemLayer& layer : category.layers) Play(LayerOf(charObj, layer), category.preTween);
@@ -265,6 +269,28 @@ void DressUp_Scene::TapItem(const ItemCategory& category, Routine (DressUp_Scene
     if (category.checklist.group >= 0) MarkChecklist(category.checklist.group, category.checklist.row);
     this->*category.counter += 1;
     submit_btn_appear();
+}
+
+void DressUp_Scene::WarmUpPanel(GameObject* panel) const {
+    WarmUpPictures(panel);
+    // A skin-tone or background tap shows its pictures in the tap's frame: they are made ready for
+    // every item of the panel. (An outfit item shows after its wait, made ready at the tap.)
+    static const std::map<std::string, std::vector<std::string>, std::less<>> kFolders{
+        {"FacePowder", {kRoot + "SkinTones/FaceTones/", kRoot + "SkinTones/BodyTones/"}}, {"BG", {"BG/"}}};
+    const auto found = panel ? kFolders.find(panel->name()) : kFolders.end();
+    if (found == kFolders.end()) return;
+    // Item buttons are named after their pictures.
+    std::vector<Transform*> open{panel->transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        for (Transform* child : t->children()) open.push_back(child);
+        const std::string& item = t->gameObject()->name();
+        if (!t->gameObject()->GetComponent<Button>() || item.starts_with("Remove_")) continue;
+        for (const std::string& folder : found->second) WarmUpPicture(folder + item);
+        // A skin-tone tap shapes the sparkle on the new face, which reads its pixels.
+        if (found->first == "FacePowder") PrefetchPicture(found->second[0] + item);
+    }
 }
 
 Routine DressUp_Scene::ItemProcedure(const ItemCategory& category, std::string item) {

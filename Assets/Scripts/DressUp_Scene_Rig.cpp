@@ -5,6 +5,7 @@
 #include "render/sprite_renderer.h"
 #include "resources/resources.h"
 #include "ui/canvas_space.h"
+#include "resources/warm_up.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -43,6 +44,19 @@ void SetSprite(GameObject* node, const std::string& path) {
 void PrefetchPicture(const std::string& path) {
     if (Sprite* sprite = Resources::LoadSprite(path); sprite && sprite->texture())
         sprite->texture()->Prefetch();
+}
+
+void WarmUpPicture(const std::string& path) {
+    if (Sprite* sprite = Resources::LoadSprite(path)) WarmUp::Request(sprite->sharedTexture());
+}
+
+void WarmUpPictures(GameObject* root) {
+    if (!root) return;
+    for (const SpriteRenderer* r : root->GetComponents<SpriteRenderer>())
+        if (r->sprite) WarmUp::Request(r->sprite->sharedTexture());
+    for (const Image* image : root->GetComponents<Image>())
+        if (image->sprite) WarmUp::Request(image->sprite->sharedTexture());
+    for (Transform* child : root->transform()->children()) WarmUpPictures(child->gameObject());
 }
 
 void SetSpriteEnabled(GameObject* node, bool enabled) {

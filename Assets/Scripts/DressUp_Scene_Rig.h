@@ -43,6 +43,10 @@ void SetSprite(GameObject* node, const std::string& path);
 // Starts decoding the picture at `path` on a worker thread, for a step that reads its pixels later
 // (a sparkle burst shaped on it).
 void PrefetchPicture(const std::string& path);
+// Asks the renderer to have the picture at `path` (nothing when missing), or every picture of the
+// subtree of `root` (its inactive parts too), ready to draw before a coming step shows it.
+void WarmUpPicture(const std::string& path);
+void WarmUpPictures(GameObject* root);
 // Switches the node's sprite renderer on or off.
 void SetSpriteEnabled(GameObject* node, bool enabled);
 void SetActive(GameObject* node, bool active);

@@ -194,6 +194,10 @@ int RunApp(int argc, const char* const* argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("bridal-duel %s\n", Application::version().c_str());
+        return 0;
+    }
     // Without a display the game plays headless from the start (no sound device, no window).
     std::string noDisplay;
     const bool fallback = !options.headless && !WindowAvailable(noDisplay);

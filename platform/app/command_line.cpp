@@ -17,6 +17,7 @@ const char* UsageText() {
     return "usage: bridal-duel [--headless] [--script FILE|-] [--scene NAME] [--seed N] [--data-dir DIR]\n"
            "                   [--assets DIR] [--seconds S] [--screenshot-every SECONDS DIR]\n"
            "                   [--ad-server URL|off]\n"
+           "       bridal-duel --version | --help\n"
            "Opens the game's window (without a display: plays headless with a storyboard in ./storyboard);\n"
            "--seconds ends a run without a script after that much play (at most a week); --screenshot-every\n"
            "writes a PNG of a headless run every SECONDS into DIR. With --script, --scene NAME starts that\n"
@@ -38,6 +39,8 @@ bool ParseCommandLine(int argc, const char* const* argv, AppOptions& o, std::str
             o.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--script") {
             const char* v = value("a file (or - for standard input)");
             if (!v) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // bridal-duel [--headless] [--script FILE|-] [--scene NAME] [--seed N] [--data-dir DIR]
 //             [--assets DIR] [--seconds S] [--screenshot-every SECONDS DIR] [--ad-server URL|off]
+// bridal-duel --version | --help
 //
 // Without --headless the game opens its window; where no display can be opened it plays headless for a
 // few seconds with a storyboard instead.
@@ -22,6 +23,7 @@ struct AppOptions {
     // off, the window has no host (the fetch is skipped).
     std::optional<std::optional<std::string>> adServer;
     bool help = false;
+    bool version = false;  // print the version and exit
 };
 
 // False with a message when the arguments are not understood.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "app/app.h"
 #include "app/game_record.h"
 #include "app/json_line.h"
 #include "app/node_line.h"
@@ -68,10 +69,23 @@ ScenarioPlayer::~ScenarioPlayer() {
     RestoreScenarioServices();
 }
 
+namespace {
+ScenarioPlayer::FrameRunner& Runner() {
+    static ScenarioPlayer::FrameRunner runner;
+    return runner;
+}
+}  // namespace
+
+void ScenarioPlayer::SetFrameRunner(FrameRunner runner) {
+    Runner() = std::move(runner);
+}
+
 void ScenarioPlayer::AdvanceFrames(int n) {
     for (int i = 0; i < n && !Application::quitRequested(); ++i) {
-        AudioEngine::Advance(1.0f / 60);
-        Engine::Instance().Frame(1.0f / 60);
+        if (Runner())
+            Runner()(1.0f / 60);
+        else
+            RunFrame(1.0f / 60);
     }
 }
 

@@ -31,6 +31,10 @@ class ScenarioPlayer {
     // The script line "scene NAME": loads the scene and runs frames until its Start has run; a scene
     // that cannot start fails the line (ScenarioFail).
     static void StartScene(const std::string& name);
+    // How each of those frames runs: RunFrame (app.h) unless replaced, e.g. by a benchmark that draws
+    // and times every frame. An empty runner restores RunFrame.
+    using FrameRunner = std::function<void(float dt)>;
+    static void SetFrameRunner(FrameRunner runner);
 
     using Handler = std::function<void(const std::string& args)>;
     using CommandTable = std::map<std::string, Handler, std::less<>>;

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/test_ad_overlay.h"
 #include "core/engine.h"
+#include "core/redraw.h"
 #include "core/scene_manager.h"
 #include "render/frame_drawer.h"
 #include "render/render_backend.h"
@@ -22,7 +23,7 @@
 
 namespace {
 constexpr float kMaxFrameTime = 0.1f;
-constexpr double kFrameWithoutVsync = 1.0 / 60;
+constexpr int kDefaultRefreshRate = 60;
 
 class Window {
   public:
@@ -63,6 +64,8 @@ class Window {
                     return false;
                 case SDL_WINDOWEVENT:
                     HandleWindowEvent(e.window.event);
+                    // What the window shows was lost or resized: draw it again.
+                    Redraw::Request();
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -132,6 +135,17 @@ class Window {
         }
     }
 
+    // One refresh of the display the window is on.
+    double FrameTime() const {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        const int rate =
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                ? mode.refresh_rate
+                : kDefaultRefreshRate;
+        return 1.0 / rate;
+    }
+
   private:
     SDL_Window* window_;
     std::unique_ptr<RenderBackend> backend_;
@@ -190,7 +204,7 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
             error = "cannot start the scene \"" + run.scene + "\": " + why;
             status = 1;
         } else {
-            DrawList list;
+            ChangedFrameDrawer drawer;
             const bool vsync = window.backend().vsync();
             uint64_t last = SDL_GetPerformanceCounter();
             double played = 0;
@@ -200,14 +214,19 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
                 last = now;
                 RunFrame(dt);
                 window.FollowFocus();
-                FrameDrawer::Draw(window.backend(), list);
-                window.backend().Present();
+                const bool drawn = drawer.Draw(window.backend());
+                if (drawn) window.backend().Present();
                 played += dt;
                 if (Application::quitRequested() || (run.seconds && played >= *run.seconds)) break;
-                if (!vsync) {
-                    const double spent = Seconds(SDL_GetPerformanceCounter() - now);
-                    if (spent < kFrameWithoutVsync)
-                        SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
+                // Vsync paces drawn frames. Otherwise the rest of the frame time is slept out: after a
+                // frame that drew nothing an event wakes the loop at once.
+                if (!drawn || !vsync) {
+                    const double rest = window.FrameTime() - Seconds(SDL_GetPerformanceCounter() - now);
+                    const int ms = static_cast<int>(rest * 1000);
+                    if (ms > 0 && drawn)
+                        SDL_Delay(static_cast<Uint32>(ms));
+                    else if (ms > 0)
+                        SDL_WaitEventTimeout(nullptr, ms);
                 }
             }
         }

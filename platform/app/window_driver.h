@@ -1,12 +1,14 @@
 #pragma once
 // The desktop window: SDL2, 540 × 960 at first and resizable, the game letterboxed to 9:16 inside it
-// (black bars), drawn every frame with vsync where the system offers it.
+// (black bars), drawn with vsync where the system offers it, and only when the picture can have
+// changed (core/redraw.h): a frame that would look like the last one shown presents nothing.
 //
 // Each loop: window events are fed to the engine — the left mouse button is the single finger
 // (Input::FeedPointer in the engine's bottom-left screen pixels of the 9:16 view, whose size is the
 // Screen size), typed text and Backspace go to the focused InputField, Return ends its edit — then one
 // frame runs with the real time since the last one (at most 0.1 s), then the frame is drawn (directly
-// after the frame, step 9) and shown. The window closes on the window's close button or when the game
+// after the frame, step 9) and shown when it differs. Between frames the loop sleeps until the next
+// event or the display's next frame time. The window closes on the window's close button or when the game
 // quits (Application::Quit).
 #include <optional>
 #include <string>

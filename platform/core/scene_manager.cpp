@@ -5,6 +5,7 @@
 
 #include "core/engine.h"
 #include "core/log.h"
+#include "core/redraw.h"
 
 namespace {
 struct State {
@@ -90,6 +91,7 @@ bool SceneManager::LoadNow(const std::string& name, std::string& error) {
                    name, BuildIndexOf(name), [&](std::string& e) { return s.builder(name, e); }, error)) {
         s.loads++;
         s.lastError.clear();
+        Redraw::Request();
         return true;
     }
     s.lastError = "scene \"" + name + "\" was not started: " + error;

@@ -3,6 +3,7 @@
 #include "core/component.h"
 #include "core/game_object.h"
 #include "core/log.h"
+#include "core/redraw.h"
 #include "core/reflection.h"
 #include "core/time.h"
 
@@ -103,6 +104,7 @@ bool Scheduler::RunOne(double time, int frame, uint64_t cutoff) {
 }
 
 void Scheduler::Run(Entry entry) {
+    Redraw::Request();
     if (entry.routine) {
         entry.routine.promise().waitTicket = 0;
         Resume(entry.routine.promise().record, entry.routine);

@@ -109,6 +109,36 @@ int64_t EdgeBias(FixedPoint a, FixedPoint b) {
     return dy > 0 || (dy == 0 && dx < 0) ? 0 : -1;
 }
 
+// floor(a / b) for b > 0.
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Narrows the pixels first..last of a row to those where an edge function, w at `first` and growing
+// by `step` a pixel, plus its bias is not negative.
+void ClipSpan(int64_t w, int64_t step, int64_t bias, int& first, int& last) {
+    const int64_t value = w + bias;
+    if (step == 0) {
+        if (value < 0) last = first - 1;
+        return;
+    }
+    const int from = first;
+    if (step > 0) {
+        // value + step × i >= 0  ⇔  i >= ceil(-value / step)
+        if (value < 0) first = int(std::min<int64_t>(last + 1, from - FloorDiv(value, step)));
+    } else {
+        // value − |step| × i >= 0  ⇔  i <= floor(value / |step|)
+        last = value < 0 ? from - 1 : int(std::min<int64_t>(last, from + FloorDiv(value, -step)));
+    }
+}
+
+// Whether every vertex has the same texture coordinate.
+bool SameTexCoord(std::span<const RasterVertex> vertices) {
+    for (const RasterVertex& v : vertices)
+        if (v.u != vertices[0].u || v.t != vertices[0].t) return false;
+    return true;
+}
+
 bool Finite(std::span<const RasterVertex> triangle) {
     for (const RasterVertex& v : triangle)
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.u) || !std::isfinite(v.t))
@@ -222,6 +252,18 @@ void Rasterizer::BuildPreShaded(const Setup& setup) {
     }
 }
 
+void Rasterizer::ShadeConstant(Setup& setup, int count) {
+    if (setup.mode != Mode::Blend || !setup.terms) return;
+    for (int k = 0; k < kMaxSamplers; ++k)
+        if ((setup.used & (1u << k)) && !samplers_[size_t(k)].constant) return;
+    const uint8_t* texels[kMaxSamplers] = {};
+    for (int k = 0; k < kMaxSamplers; ++k)
+        if (setup.used & (1u << k)) texels[k] = samplers_[size_t(k)].scratch.data();
+    setup.program->fragment(setup.state->constants, texels, fragments_.data(), count);
+    setup.terms(fragments_.data(), s_.data(), f_.data(), count, setup.state->cutoff);
+    setup.constantTerms = true;
+}
+
 const uint8_t* Rasterizer::FetchRow(Sampler& s, int row, int firstColumn, int count) {
     if (s.constant) return s.scratch.data();
     return Fetch(s.texels, s.width, s.rows[size_t(row)], s.columns.data() + firstColumn, s.contiguous, count,
@@ -331,10 +373,23 @@ void Rasterizer::DrawTriangles(RenderTexture& target, const Material& material,
         bx0 = std::min(bx0, x0), bx1 = std::max(bx1, x1), by0 = std::min(by0, y0), by1 = std::max(by1, y1);
     }
     if (bx0 >= bx1 || by0 >= by1) return;
-    Reserve(bx1 - bx0, setup.used);
+    // One texture coordinate for the whole draw (a pen's centre): each sampler reads one texel.
+    if (SameTexCoord(vertices))
+        for (int k = 0; k < kMaxSamplers; ++k) {
+            Sampler& s = samplers_[size_t(k)];
+            if (!(setup.used & (1u << k)) || s.constant) continue;
+            const int tx = std::clamp(static_cast<int>(std::floor(vertices[0].u * s.width)), 0, s.width - 1);
+            const int ty =
+                std::clamp(static_cast<int>(std::floor(vertices[0].t * s.height)), 0, s.height - 1);
+            s.texels += (size_t(ty) * size_t(s.width) + size_t(tx)) * 4;
+            s.constant = true;
+        }
+    const int widest = bx1 - bx0;
+    Reserve(widest, setup.used);
     for (Sampler& s : samplers_)
-        if (s.columns.size() < size_t(bx1 - bx0)) s.columns.resize(size_t(bx1 - bx0));
-    UsePreShaded(setup, material, long(bx1 - bx0) * (by1 - by0));
+        if (s.columns.size() < size_t(widest)) s.columns.resize(size_t(widest));
+    UsePreShaded(setup, material, long(widest) * (by1 - by0));
+    ShadeConstant(setup, widest);
     uint8_t* pixels = target.BeginWrite({bx0, by0, bx1 - bx0, by1 - by0});
     for (size_t i = 0; i + 3 <= vertices.size(); i += 3)
         if (Finite(vertices.subspan(i, 3))) Triangle(setup, &vertices[i], pixels, width, height);
@@ -376,16 +431,19 @@ void Rasterizer::Triangle(const Setup& setup, const RasterVertex* v, uint8_t* pi
                                int64_t(y) * kSubpixel + kSubpixel / 2};
         int64_t w[3];
         for (int k = 0; k < 3; ++k) w[k] = Orient(a[k], b[k], start);
-        int first = -1, last = -1;
-        for (int x = x0; x <= x1; ++x) {
-            const bool inside = w[0] + bias[0] >= 0 && w[1] + bias[1] >= 0 && w[2] + bias[2] >= 0;
-            if (inside && first < 0) first = x;
-            if (inside) last = x;
-            if (!inside && first >= 0) break;
-            for (int k = 0; k < 3; ++k) w[k] += stepX[k];
+        // The inside of a triangle is one run of each row: where all three edge functions allow it.
+        int first = x0, last = x1;
+        for (int k = 0; k < 3 && first <= last; ++k) {
+            const int from = first;
+            ClipSpan(w[k] + stepX[k] * (from - x0), stepX[k], bias[k], first, last);
         }
-        if (first < 0) continue;
+        if (first > last) continue;
         const int count = last - first + 1;
+        uint8_t* row = pixels + size_t(y) * stride + size_t(first) * 4;
+        if (setup.constantTerms) {
+            setup.combine(s_.data(), f_.data(), row, count);
+            continue;
+        }
         // Texel index per fragment and sampler, from the barycentric weights at each pixel centre.
         for (int k = 0; k < kMaxSamplers; ++k) {
             Sampler& s = samplers_[size_t(k)];
@@ -402,7 +460,6 @@ void Rasterizer::Triangle(const Setup& setup, const RasterVertex* v, uint8_t* pi
                 s.columns[size_t(i)] = ty * s.width + tx;
             }
         }
-        uint8_t* row = pixels + size_t(y) * stride + size_t(first) * 4;
         if (setup.cachedSampler >= 0) {
             const Sampler& s = samplers_[size_t(setup.cachedSampler)];
             setup.combine(Gather(preShaded_.s.data(), s.columns.data(), count, s_.data()),

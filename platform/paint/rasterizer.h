@@ -8,6 +8,10 @@
 //
 // Scratch buffers live here and only grow, so repeated draws of one size allocate nothing.
 //
+// Triangles whose vertices all carry one texture coordinate (the painter's vector strokes) read one
+// texel per sampler; a draw whose samplers all read constants shades one span of fragments and blends
+// that into every row.
+//
 // A draw whose material reads a single texture (a pen through "Paint") shades that texture once,
 // texel by texel, into blend terms, and later draws reuse them while the texture, its revision, the
 // material and its revision are the same and no RenderTexture::SetActive call came in between: the
@@ -69,6 +73,7 @@ class Rasterizer {
         TermsRow terms = nullptr;  // null: factors read the pixel, BlendRow
         CombineRow combine = nullptr;
         int cachedSampler = -1;      // >= 0: terms come from the pre-shaded texture of that sampler
+        bool constantTerms = false;  // every sampler reads a constant: s_ and f_ hold one span's terms
         bool unpremultiply = false;  // Present of a premultiplied material
     };
     // The single-sampler draws' texture, shaded and turned into terms texel by texel.
@@ -86,6 +91,9 @@ class Rasterizer {
     // Sets setup.cachedSampler when the draw can take its terms from preShaded_ (building it if due).
     void UsePreShaded(Setup& setup, const Material& material, long fragments);
     void BuildPreShaded(const Setup& setup);
+    // Sets setup.constantTerms, shading `count` fragments into s_ and f_ once, when every sampler the
+    // draw reads gives a constant: all its fragments are then alike.
+    void ShadeConstant(Setup& setup, int count);
     // Scratch for spans of `count` fragments; fills the rows of the samplers that read a constant.
     void Reserve(int count, uint32_t used);
     const uint8_t* FetchRow(Sampler& s, int row, int firstColumn, int count);

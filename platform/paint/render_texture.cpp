@@ -51,6 +51,11 @@ void RenderTexture::Allocate(int width, int height) {
     reached_ = {};
     fill_ = {0, 0, 0, 0};
     ++revision_;
+    PublishReach();
+}
+
+void RenderTexture::PublishReach() const {
+    texture_->SetTransparentOutside(fill_[3] == 0 ? std::optional<PixelRect>(reached_) : std::nullopt);
 }
 
 RenderTexture* RenderTexture::active() {
@@ -70,13 +75,16 @@ void RenderTexture::Sync() const {
     if (texture_->revision() == textureRevision_) return;
     reached_ = {0, 0, width_, height_};
     textureRevision_ = texture_->revision();
+    PublishReach();
 }
 
 uint8_t* RenderTexture::BeginWrite(const PixelRect& rect) {
     Sync();
     reached_ = Union(reached_, rect);
     ++revision_;
-    return texture_->EditPixels().data();
+    uint8_t* pixels = texture_->EditPixels().data();
+    PublishReach();
+    return pixels;
 }
 
 void RenderTexture::EndWrite() {
@@ -97,6 +105,7 @@ bool RenderTexture::Fill(const std::array<uint8_t, 4>& rgba) {
     reached_ = {};
     ++revision_;
     textureRevision_ = texture_->revision();
+    PublishReach();
     return true;
 }
 

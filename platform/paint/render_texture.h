@@ -8,7 +8,9 @@
 //
 // Draws, clears and blits go to the active render target (SetActive), and only write the pixels they
 // cover. A target also remembers the rectangle that draws reached since its last clear: outside it the
-// pixels are still the clear colour, which lets clears and mask-driven draws skip untouched parts.
+// pixels are still the clear colour, which lets clears and mask-driven draws skip untouched parts. While
+// that colour is transparent the texture carries the rectangle (Texture::transparentOutside), so a
+// presenter draws only the drawn part.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -48,6 +50,9 @@ class RenderTexture {
     static uint64_t activations();
 
   private:
+    // Tells the texture where its transparent outside begins (nothing when the clear colour is not
+    // transparent).
+    void PublishReach() const;
     friend class Rasterizer;
 
     void Allocate(int width, int height);

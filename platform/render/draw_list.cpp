@@ -1,11 +1,47 @@
 #include "render/draw_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
 uint8_t Channel(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+
+// FNV-1a over the bytes of each value added (values, never structs, so padding plays no part).
+class Hash {
+  public:
+    template <class T>
+    void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) h_ = (h_ ^ b) * 0x100000001b3ull;
+    }
+    void Add(const Rect& r) {
+        for (float f : {r.x, r.y, r.width, r.height}) Add(f);
+    }
+    uint64_t value() const { return h_; }
+
+  private:
+    uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+void AddItem(Hash& h, const DrawItem& item) {
+    h.Add(item.kind);
+    const Texture* texture = item.texture ? item.texture->get() : nullptr;
+    h.Add(texture);
+    h.Add(texture ? texture->revision() : 0);
+    for (uint8_t c : {item.tint.r, item.tint.g, item.tint.b, item.tint.a}) h.Add(c);
+    h.Add(item.additive);
+    h.Add(item.clip);
+    for (int v : {item.source.x, item.source.y, item.source.width, item.source.height}) h.Add(v);
+    h.Add(item.dest);
+    for (float f : {item.pivot.x, item.pivot.y, item.angle}) h.Add(f);
+    h.Add(item.flipX);
+    h.Add(item.flipY);
+    h.Add(item.first);
+    h.Add(item.count);
 }
 }  // namespace
 
@@ -54,4 +90,20 @@ DrawVertex* DrawList::AddVertices(uint32_t n, uint32_t& first) {
 
 void DrawList::Sort() {
     std::sort(world_.begin(), world_.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+}
+
+uint64_t DrawList::Fingerprint() const {
+    Hash h;
+    h.Add(view_.outputWidth());
+    h.Add(view_.outputHeight());
+    for (float f : {background_.r, background_.g, background_.b, background_.a}) h.Add(f);
+    h.Add(clips_.size());
+    for (const Rect& clip : clips_) h.Add(clip);
+    h.Add(size());
+    ForEach([&h](const DrawItem& item) { AddItem(h, item); });
+    for (const DrawVertex& v : vertices_) {
+        for (float f : {v.x, v.y, v.u, v.v}) h.Add(f);
+        for (uint8_t c : {v.r, v.g, v.b, v.a}) h.Add(c);
+    }
+    return h.value();
 }

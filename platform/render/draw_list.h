@@ -78,6 +78,11 @@ class DrawList {
     }
     size_t size() const { return world_.size() + overlay_.size(); }
 
+    // A hash of everything the list draws (items in order, their textures and texture revisions,
+    // clips, vertices, background, output size): equal lists give equal fingerprints, and a list
+    // that would draw differently almost surely a different one (see core/redraw.h).
+    uint64_t Fingerprint() const;
+
   private:
     struct Keyed {
         uint64_t key;

@@ -1,5 +1,6 @@
 #include "render/frame_drawer.h"
 
+#include "core/redraw.h"
 #include "render/camera.h"
 #include "render/world_drawing.h"
 
@@ -36,4 +37,17 @@ void FrameDrawer::BuildWorld(DrawList& list, const RenderView& view) {
 void FrameDrawer::Draw(RenderBackend& backend, DrawList& list) {
     Build(list, backend.view());
     backend.Draw(list);
+}
+
+bool ChangedFrameDrawer::Draw(RenderBackend& backend) {
+    // Requests raised while the frame is drawn (a decode finishing) draw the next one too.
+    const uint64_t requests = Redraw::requests();
+    FrameDrawer::Build(list_, backend.view());
+    const uint64_t fingerprint = list_.Fingerprint();
+    if (drawn_ && requests == requests_ && fingerprint == fingerprint_) return false;
+    backend.Draw(list_);
+    drawn_ = true;
+    requests_ = requests;
+    fingerprint_ = fingerprint;
+    return true;
 }

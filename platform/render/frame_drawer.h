@@ -20,3 +20,16 @@ class FrameDrawer {
     // Builds the frame for the backend's output and draws it (the list keeps its storage across frames).
     static void Draw(RenderBackend& backend, DrawList& list);
 };
+
+// Draws a frame only when it can differ from the last one it drew (core/redraw.h): something raised
+// Redraw::Request since, or the draw list's fingerprint changed. The window presents only what it drew.
+class ChangedFrameDrawer {
+  public:
+    // Builds the frame for `backend`; draws it and returns true when it can have changed.
+    bool Draw(RenderBackend& backend);
+
+  private:
+    DrawList list_;
+    bool drawn_ = false;
+    uint64_t requests_ = 0, fingerprint_ = 0;
+};

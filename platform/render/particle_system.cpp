@@ -5,6 +5,7 @@
 
 #include "core/game_object.h"
 #include "core/log.h"
+#include "core/redraw.h"
 #include "core/reflection.h"
 #include "core/time.h"
 #include "core/transform.h"
@@ -90,6 +91,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Update() {
     const ParticleLook& shown = ChosenLook();
     simulation_.Advance(shown, Time::deltaTime);
+    if (isPlaying() || simulation_.count() > 0) Redraw::Request();
     if (!playing_) return;
     // A shape that got a new picture is decoded on a worker until the next particle needs it.
     if (const SpriteRenderer* shape = shapeSpriteRenderer.get()) ParticleShape::Prefetch(*shape);

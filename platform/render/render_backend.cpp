@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
+#include <utility>
 
 static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex) &&
                   offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color) &&
@@ -49,6 +51,22 @@ bool CutToClip(Rect& dest, const Rect& clip, bool flipX, bool flipY, float& sx0,
     sx0 += left * w, sx1 -= right * w, sy0 += top * h, sy1 -= bottom * h;
     dest = {x0, y0, x1 - x0, y1 - y0};
     return true;
+}
+
+// Cuts an unturned quad to the part of its source inside `content` (texels; outside it the texture is
+// transparent). False when nothing of it is left to see.
+bool CutToContent(Rect& dest, const PixelRect& content, bool flipX, bool flipY, float& sx0, float& sy0,
+                  float& sx1, float& sy1) {
+    if (content.width <= 0 || content.height <= 0 || !(sx1 > sx0) || !(sy1 > sy0)) return false;
+    float fx0 = std::clamp((static_cast<float>(content.x) - sx0) / (sx1 - sx0), 0.0f, 1.0f);
+    float fx1 = std::clamp((static_cast<float>(content.x + content.width) - sx0) / (sx1 - sx0), 0.0f, 1.0f);
+    float fy0 = std::clamp((static_cast<float>(content.y) - sy0) / (sy1 - sy0), 0.0f, 1.0f);
+    float fy1 = std::clamp((static_cast<float>(content.y + content.height) - sy0) / (sy1 - sy0), 0.0f, 1.0f);
+    if (flipX) std::tie(fx0, fx1) = std::pair(1 - fx1, 1 - fx0);
+    if (flipY) std::tie(fy0, fy1) = std::pair(1 - fy1, 1 - fy0);
+    const Rect visible(dest.x + fx0 * dest.width, dest.y + fy0 * dest.height, (fx1 - fx0) * dest.width,
+                       (fy1 - fy0) * dest.height);
+    return CutToClip(dest, visible, flipX, flipY, sx0, sy0, sx1, sy1);
 }
 }  // namespace
 
@@ -155,14 +173,14 @@ void RenderBackend::DrawQuad(const DrawItem& item, const Rect& clip) {
         sx1 = sx0 + static_cast<float>(item.source.width), sy1 = sy0 + static_cast<float>(item.source.height);
     }
     if (item.angle == 0 && !CutToClip(dest, clip, item.flipX, item.flipY, sx0, sy0, sx1, sy1)) return;
-    int level = 0;
-    SDL_Rect src{0, 0, 1, 1};
-    if (texture) {
-        level = LevelFor(sx1 - sx0, sy1 - sy0, dest.width, dest.height);
-        src = SourceAtLevel(sx0, sy0, sx1, sy1, level, texture->width(), texture->height());
-    }
+    if (texture && item.angle == 0 && texture->transparentOutside() &&
+        !CutToContent(dest, *texture->transparentOutside(), item.flipX, item.flipY, sx0, sy0, sx1, sy1))
+        return;
+    int level = texture ? LevelFor(sx1 - sx0, sy1 - sy0, dest.width, dest.height) : 0;
     SDL_Texture* sdl = texture ? cache_->Get(*item.texture, level) : cache_->White();
     if (!sdl) return;
+    SDL_Rect src{0, 0, 1, 1};
+    if (texture) src = SourceAtLevel(sx0, sy0, sx1, sy1, level, texture->width(), texture->height());
     SDL_SetTextureColorMod(sdl, item.tint.r, item.tint.g, item.tint.b);
     SDL_SetTextureAlphaMod(sdl, item.tint.a);
     SDL_SetTextureBlendMode(sdl, blend);

@@ -6,10 +6,15 @@
 #include <cstring>
 
 #include "core/log.h"
+#include "core/redraw.h"
+#include "render/decode_workers.h"
+#include "resources/warm_up.h"
 
 namespace {
 // Frames an entry may go undrawn before its SDL copy is given back (re-uploaded if drawn again).
 constexpr uint64_t kIdleFrames = 600;
+// ... and a picture uploaded ahead by a warm-up and never drawn.
+constexpr uint64_t kWarmIdleFrames = 180;
 // How often (in frames) the entries are checked.
 constexpr uint64_t kSweepEvery = 60;
 // Working buffers larger than this are given back after an upload.
@@ -48,6 +53,49 @@ void Halve(const uint8_t* src, int w, int h, std::vector<uint8_t>& out, int& out
         }
     }
 }
+
+// `rgba` (w × h, RGBA8) in the SDL textures' format and halved `level` times, in one of the working
+// buffers; w and h become its size.
+const uint8_t* LevelOf(const uint8_t* rgba, int& w, int& h, int level, std::vector<uint8_t>& full,
+                       std::vector<uint8_t> (&scratch)[2]) {
+    full.resize(static_cast<size_t>(w) * h * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, full.data(),
+                      w * 4);
+    const uint8_t* src = full.data();
+    for (int l = 1; l <= level; ++l) {
+        std::vector<uint8_t>& out = scratch[l % 2];
+        int nw = 0, nh = 0;
+        Halve(src, w, h, out, nw, nh);
+        src = out.data();
+        w = nw;
+        h = nh;
+    }
+    return src;
+}
+
+// A picture file (w × h) decoded and made into `level` on a worker, which asks for a redraw when it is
+// done. Empty pixels when the file does not decode to that size.
+std::future<TextureCache::LevelPixels> PrepareOnWorker(const std::string& file, int w, int h, int level) {
+    return DecodeWorkers::Instance().Run([file, w, h, level] {
+        TextureCache::LevelPixels out;
+        out.level = level;
+        const DecodedPicture picture = DecodePngFile(file);
+        if (picture.Fits(w, h)) {
+            std::vector<uint8_t> full, scratch[2];
+            int lw = w, lh = h;
+            const uint8_t* pixels = LevelOf(picture.rgba.data(), lw, lh, level, full, scratch);
+            out.argb.assign(pixels, pixels + static_cast<size_t>(lw) * lh * 4);
+            out.width = lw;
+            out.height = lh;
+        }
+        Redraw::Request();
+        return out;
+    });
+}
+
+bool Ready(const std::future<TextureCache::LevelPixels>& job) {
+    return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, bool smooth) : renderer_(renderer), smooth_(smooth) {
@@ -71,10 +119,8 @@ int TextureCache::LevelSize(int n, int level) {
     return std::max(n, 1);
 }
 
-SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture, int level) {
-    if (!texture) return white_;
-    Texture* t = texture.get();
-    auto [it, inserted] = entries_.try_emplace(t);
+TextureCache::Entry& TextureCache::EntryFor(const std::shared_ptr<Texture>& texture) {
+    auto [it, inserted] = entries_.try_emplace(texture.get());
     Entry& e = it->second;
     if (!inserted && e.owner.expired()) {
         // A new texture at the address of a freed one.
@@ -84,43 +130,69 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture, int leve
     }
     if (inserted) e.owner = texture;
     e.lastUsed = frame_;
+    return e;
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture, int& level) {
+    if (!texture) return white_;
+    Texture* t = texture.get();
+    Entry& e = EntryFor(texture);
+    e.warmedOnly = false;
     if (e.failed || t->width() <= 0 || t->height() <= 0) return nullptr;
     level = std::clamp(level, 0, kLevels - 1);
     if (e.levels[level] && e.revisions[level] == t->revision()) return e.levels[level];
-    return Upload(e, *t, level);
+    const int standIn = t->decoded() || t->decoding() || t->file().empty() ? -1 : StandIn(e, *t, level);
+    if (standIn < 0) return Upload(e, *t, level);
+    if (!e.preparing.valid()) e.preparing = PrepareOnWorker(t->file(), t->width(), t->height(), level);
+    if (!Ready(e.preparing)) {
+        level = standIn;
+        return e.levels[standIn];
+    }
+    const LevelPixels prepared = e.preparing.get();
+    if (prepared.argb.empty()) return Upload(e, *t, level);
+    SDL_Texture* sdl = Store(e, *t, prepared.level, prepared.argb.data(), prepared.width, prepared.height);
+    if (prepared.level != level && sdl) {
+        // Made for the level drawn before: it stands in while this one is made.
+        e.preparing = PrepareOnWorker(t->file(), t->width(), t->height(), level);
+        level = prepared.level;
+    }
+    return sdl;
 }
 
-void TextureCache::FullSizePixels(Texture& texture) {
-    const int w = texture.width(), h = texture.height();
-    const size_t row = static_cast<size_t>(w) * 4;
-    full_.resize(row * h);
-    if (!texture.decoded() && !texture.decoding() && !texture.file().empty()) {
-        // Straight from the file: the engine texture need not keep a decoded copy for drawing.
-        const DecodedPicture picture = DecodePngFile(texture.file());
-        if (picture.Fits(w, h)) {
-            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), w * 4,
-                              SDL_PIXELFORMAT_ARGB8888, full_.data(), w * 4);
-            return;
-        }
-        // A damaged or changed file: the texture's own decoding reports it and reads as transparent.
-    }
-    const std::span<const uint8_t> rgba = texture.pixels();
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
-                      full_.data(), w * 4);
+bool TextureCache::Uploaded(const Entry& e, const Texture& texture) {
+    for (int l = 0; l < kLevels; ++l)
+        if (e.levels[l] && e.revisions[l] == texture.revision()) return true;
+    return false;
+}
+
+int TextureCache::StandIn(const Entry& e, const Texture& texture, int level) {
+    for (int d = 1; d < kLevels; ++d)
+        for (int l : {level + d, level - d})
+            if (l >= 0 && l < kLevels && e.levels[l] && e.revisions[l] == texture.revision()) return l;
+    return -1;
 }
 
 SDL_Texture* TextureCache::Upload(Entry& e, Texture& texture, int level) {
-    FullSizePixels(texture);
-    const uint8_t* src = full_.data();
     int w = texture.width(), h = texture.height();
-    for (int l = 1; l <= level; ++l) {
-        std::vector<uint8_t>& out = scratch_[l % 2];
-        int nw = 0, nh = 0;
-        Halve(src, w, h, out, nw, nh);
-        src = out.data();
-        w = nw;
-        h = nh;
+    const uint8_t* pixels = nullptr;
+    DecodedPicture picture;
+    if (!texture.decoded() && !texture.decoding() && !texture.file().empty()) {
+        // Straight from the file: the engine texture need not keep a decoded copy for drawing.
+        picture = DecodePngFile(texture.file());
+        // A damaged or changed file: the texture's own decoding reports it and reads as transparent.
+        if (picture.Fits(w, h)) pixels = LevelOf(picture.rgba.data(), w, h, level, full_, scratch_);
     }
+    if (!pixels) pixels = LevelOf(texture.pixels().data(), w, h, level, full_, scratch_);
+    SDL_Texture* sdl = Store(e, texture, level, pixels, w, h);
+    // Keep the working buffers for textures that change often (painter targets), not for big pictures
+    // uploaded once.
+    for (std::vector<uint8_t>* buffer : {&full_, &scratch_[0], &scratch_[1]})
+        if (buffer->capacity() > kKeptBufferBytes) std::vector<uint8_t>().swap(*buffer);
+    return sdl;
+}
+
+SDL_Texture* TextureCache::Store(Entry& e, const Texture& texture, int level, const uint8_t* pixels, int w,
+                                 int h) {
     SDL_Texture*& sdl = e.levels[level];
     if (!sdl) {
         // Static: a streaming texture would keep a second copy of the pixels for locking.
@@ -134,12 +206,8 @@ SDL_Texture* TextureCache::Upload(Entry& e, Texture& texture, int level) {
         SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sdl, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
-    SDL_UpdateTexture(sdl, nullptr, src, w * 4);
+    SDL_UpdateTexture(sdl, nullptr, pixels, w * 4);
     e.revisions[level] = texture.revision();
-    // Keep the working buffers for textures that change often (painter targets), not for big pictures
-    // uploaded once.
-    for (std::vector<uint8_t>* buffer : {&full_, &scratch_[0], &scratch_[1]})
-        if (buffer->capacity() > kKeptBufferBytes) std::vector<uint8_t>().swap(*buffer);
     return sdl;
 }
 
@@ -150,11 +218,63 @@ void TextureCache::Release(Entry& e) {
     }
 }
 
+void TextureCache::WarmUpStep() {
+    for (std::weak_ptr<Texture>& request : WarmUp::Take()) warmQueue_.push_back(std::move(request));
+    // One upload a frame: of the oldest decode that is done, or of a picture already in memory.
+    bool uploaded = false;
+    for (auto job = warming_.begin(); job != warming_.end(); ++job) {
+        if (!Ready(job->pixels)) continue;
+        const LevelPixels prepared = job->pixels.get();
+        if (const std::shared_ptr<Texture> t = job->texture.lock()) {
+            Entry& e = EntryFor(t);
+            if (!e.failed && !Uploaded(e, *t) && !t->decoded() && !prepared.argb.empty()) {
+                uploaded =
+                    Store(e, *t, prepared.level, prepared.argb.data(), prepared.width, prepared.height);
+                e.warmedOnly = true;
+            }
+        }
+        warming_.erase(job);
+        break;
+    }
+    while (warming_.size() < kWarmDecodes && !warmQueue_.empty()) {
+        const std::shared_ptr<Texture> t = warmQueue_.front().lock();
+        if (t && (t->decoded() || t->file().empty()) && uploaded) return;  // next frame
+        warmQueue_.pop_front();
+        if (!t || t->decoding() || t->width() <= 0 || t->height() <= 0) continue;
+        if (auto it = entries_.find(t.get());
+            it != entries_.end() && !it->second.owner.expired() && Uploaded(it->second, *t))
+            continue;
+        if (t->decoded() || t->file().empty()) {
+            // In memory already (a painter's canvas): no decode, only the upload.
+            Entry& e = EntryFor(t);
+            if (!e.failed) uploaded = Upload(e, *t, WarmLevel(*t)) != nullptr;
+            e.warmedOnly = true;
+            continue;
+        }
+        if (std::any_of(warming_.begin(), warming_.end(),
+                        [&](const WarmJob& job) { return job.texture.lock() == t; }))
+            continue;
+        warming_.push_back({t, PrepareOnWorker(t->file(), t->width(), t->height(), WarmLevel(*t))});
+    }
+}
+
+int TextureCache::WarmLevel(const Texture& texture) const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return 0;
+    int level = 0;
+    while (level + 1 < kLevels && LevelSize(texture.width(), level + 1) >= w &&
+           LevelSize(texture.height(), level + 1) >= h)
+        ++level;
+    return level;
+}
+
 void TextureCache::EndFrame() {
+    WarmUpStep();
     ++frame_;
     if (frame_ % kSweepEvery != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kIdleFrames) {
+        const uint64_t idle = it->second.warmedOnly ? kWarmIdleFrames : kIdleFrames;
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > idle) {
             Release(it->second);
             it = entries_.erase(it);
         } else {

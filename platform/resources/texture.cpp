@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/log.h"
+#include "core/redraw.h"
 
 namespace {
 size_t ByteCount(int width, int height) {
@@ -38,6 +39,8 @@ std::span<const uint8_t> Texture::pixels() {
 std::span<uint8_t> Texture::EditPixels() {
     if (!decoded_) Decode();
     ++revision_;
+    transparentOutside_.reset();
+    Redraw::Request();
     return pixels_;
 }
 
@@ -55,6 +58,8 @@ void Texture::Adopt(std::vector<uint8_t> rgba) {
     pixels_ = std::move(rgba);
     decoded_ = true;
     ++revision_;
+    transparentOutside_.reset();
+    Redraw::Request();
 }
 
 void Texture::Prefetch() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -57,6 +58,12 @@ class Texture {
     // Goes up whenever the pixels change (decoding included), so a GPU copy knows when to upload again.
     uint64_t revision() const { return revision_; }
 
+    // A rectangle outside which every pixel is fully transparent, when the texture's writer knows one
+    // (a render target's drawn part): a presenter draws only that part, and nothing when it is empty.
+    // Every change of the pixels forgets it until the writer tells it again.
+    const std::optional<PixelRect>& transparentOutside() const { return transparentOutside_; }
+    void SetTransparentOutside(std::optional<PixelRect> rect) { transparentOutside_ = rect; }
+
   private:
     Texture(std::string path, std::string file, int width, int height);
     void Decode();
@@ -71,6 +78,7 @@ class Texture {
     bool opaque_ = false;
     bool decoded_ = false;
     uint64_t revision_ = 0;
+    std::optional<PixelRect> transparentOutside_;
     std::vector<uint8_t> pixels_;
     std::future<DecodedPicture> pending_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/engine.h"
+#include "core/redraw.h"
 #include "core/time.h"
 #include "tween/tween.h"
 
@@ -115,6 +116,7 @@ void TweenManager::Step(uint32_t slot, double dt, bool toEnd) {
         dt = std::max(0.0, r.delayElapsed - r.delay);
         r.state = State::Playing;
     }
+    Redraw::Request();
     if (!r.started) {
         Begin(r);
         if (!same()) return;

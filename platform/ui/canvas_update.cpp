@@ -1,6 +1,7 @@
 #include "ui/canvas_update.h"
 
 #include "core/game_object.h"
+#include "core/redraw.h"
 #include "ui/canvas.h"
 #include "ui/canvas_tree.h"
 #include "ui/layout_group.h"
@@ -36,6 +37,7 @@ void CanvasUpdate::RunTree(Canvas* canvas) {
         RectTransform* root = canvas->rectTransform();
         root->SyncSubtree(true);
         tree.Rebuild(root);
+        Redraw::Request();
     }
     if (tree.LayOut(false)) tree.Sync();
     for (ScrollRect* s : tree.scrollRects())

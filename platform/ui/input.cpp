@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/log.h"
+#include "core/redraw.h"
 
 namespace {
 struct State {
@@ -55,6 +56,7 @@ Touch Input::GetTouch(int index) {
 }
 
 void Input::FeedPointer(PointerAction action, Vector2 screenPosition) {
+    Redraw::Request();
     if (action == PointerAction::Down && state.pendingHeld) action = PointerAction::Move;
     if (action == PointerAction::Up && !state.pendingHeld) return;
     state.pendingPosition = screenPosition;

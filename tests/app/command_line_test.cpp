@@ -27,6 +27,16 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.seconds, 3.0);
 }
 
+TEST(CommandLine, HelpAndVersionAreFlags) {
+    for (const char* flag : {"--help", "-h", "--version"}) {
+        AppOptions o;
+        std::string error;
+        ASSERT_TRUE(Parse({flag}, o, error)) << flag;
+        EXPECT_EQ(o.help, std::string(flag) != "--version") << flag;
+        EXPECT_EQ(o.version, std::string(flag) == "--version") << flag;
+    }
+}
+
 TEST(CommandLine, TheAdServerIsAUrlOrOff) {
     AppOptions o;
     std::string error;

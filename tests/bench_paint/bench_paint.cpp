@@ -9,6 +9,11 @@
 //                         pen, default spacing (drawLerpDamp 0.02 → one stamp every 1.28 pixels, 157
 //                         stamps), pen material "Paint" (SrcAlpha, One), cutoff 0.01
 //   PixmanStroke200Pen64  the same 157 stamps composited by pixman OVER from a 64 × 64 pen image
+//   VectorStrokeFramePen64  one frame of a vector-graphic stroke (the painter's default): a 16-pixel
+//                         segment drawn as the painter draws it, a triangle strip of a 64-pixel round
+//                         cap at each end plus the quad between them, every vertex at the pen texture's
+//                         centre, through the pen material (SrcAlpha, One, cutoff 0.01) reading the pen
+//                         texture. Target: at most 0.3 ms
 // After the runs it prints the two ratios the painting loop is held to. The painting cases also count
 // heap allocations per iteration ("allocs"), which must stay 0 once scratch buffers have grown.
 #include <benchmark/benchmark.h>
@@ -31,6 +36,7 @@
 #include "paint/material.h"
 #include "paint/paint_shader.h"
 #include "paint/render_texture.h"
+#include "paint/round_segment.h"
 #include "paint/scribble_shader.h"
 #include "ratio_reporter.h"
 
@@ -216,6 +222,27 @@ void BM_PixmanStroke200Pen64(benchmark::State& state) {
     pixman_image_unref(dst);
 }
 BENCHMARK(BM_PixmanStroke200Pen64)->Name("PixmanStroke200Pen64");
+
+void BM_VectorStrokeFramePen64(benchmark::State& state) {
+    ScribbleSetup s;
+    s.penMaterial.SetTexture("_MainTex", s.pen.get());
+    auto frame = [&] {
+        GL::PushMatrix();
+        GL::LoadPixelMatrix(0, kCanvas, kCanvas, 0);
+        RenderTexture::SetActive(&s.stroke);
+        if (s.penMaterial.SetPass(0)) DrawRoundSegment({248, 256, 0}, {264, 256, 0}, kPen / 2.0f);
+        RenderTexture::SetActive(nullptr);
+        GL::PopMatrix();
+    };
+    frame();
+    const long before = g_allocations;
+    for (auto _ : state) {
+        frame();
+        benchmark::ClobberMemory();
+    }
+    CountAllocations(state, before);
+}
+BENCHMARK(BM_VectorStrokeFramePen64)->Name("VectorStrokeFramePen64")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

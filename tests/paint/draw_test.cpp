@@ -207,6 +207,23 @@ TEST_F(DrawTest, ClearFillsTheTargetAndMovesTheRevisionOnlyOnChange) {
     EXPECT_EQ(rt.revision(), filled);
 }
 
+TEST_F(DrawTest, TheTextureKnowsWhereATransparentTargetWasDrawn) {
+    RenderTexture rt(8, 8);
+    const auto outside = [&] { return rt.texture()->transparentOutside(); };
+    ASSERT_TRUE(outside());
+    EXPECT_EQ(*outside(), PixelRect{});  // fresh: nothing drawn
+    auto pen = Solid(2, 2, {200, 200, 200, 200});
+    Stamp(rt, Rect(5, 5, 2, 2), pen.get(), *copy);
+    Stamp(rt, Rect(1, 2, 2, 2), pen.get(), *copy);
+    EXPECT_EQ(outside(), (PixelRect{1, 2, 6, 5}));
+    rt.texture()->EditPixels()[0] = 77;  // an edit through the texture: anywhere
+    EXPECT_FALSE(outside());
+    Fill(rt, {0, 0, 0, 0});
+    EXPECT_EQ(outside(), PixelRect{});
+    Fill(rt, {1, 1, 1, 1});  // not transparent: no such rectangle
+    EXPECT_FALSE(outside());
+}
+
 TEST_F(DrawTest, ClearAfterDrawsRestoresEveryPixel) {
     // Clears refill only what draws reached since the last clear; edits made through the texture
     // directly count as reaching everything.

@@ -228,3 +228,22 @@ TEST_F(ParticleDrawTest, ParticlesDrawAtTheirSortingOrderAmongTheSprites) {
     }
 }
 }  // namespace
+
+TEST_F(DrawTest, OnlyTheNonTransparentPartOfATextureIsDrawn) {
+    // The texture says its right half is transparent (it is green there): that half is not drawn,
+    // mirrored or not, and a texture transparent everywhere draws nothing.
+    Sprite* halves = Halves(kRed, kGreen);
+    halves->texture()->SetTransparentOutside(PixelRect{0, 0, 50, 100});
+    SpriteRenderer* sr = Place("Canvas", halves, {0, 0});
+    Draw();
+    EXPECT_EQ(WorldPixel({-0.25f, 0}), kRed);
+    EXPECT_EQ(WorldPixel({0.25f, 0}), kBlack);
+    sr->flipX = true;
+    Draw();
+    EXPECT_EQ(WorldPixel({0.25f, 0}), kRed);
+    EXPECT_EQ(WorldPixel({-0.25f, 0}), kBlack);
+    halves->texture()->SetTransparentOutside(PixelRect{});
+    Draw();
+    EXPECT_EQ(WorldPixel({0.25f, 0}), kBlack);
+    EXPECT_EQ(WorldPixel({-0.25f, 0}), kBlack);
+}

@@ -10,6 +10,7 @@
 #include "core/transform.h"
 #include "paint/gl.h"
 #include "paint/graphics.h"
+#include "paint/round_segment.h"
 #include "render/camera.h"
 #include "resources/resources.h"
 #include "ui/enum_field.h"
@@ -480,34 +481,7 @@ void RenderTexturePainter::VectorGraphicDraw(Vector3 current, Vector3 previous, 
     if (paintType == PaintType::None && _audiosource && !_audiosource->isPlaying()) _audiosource->Play();
     if (!m_penMat->SetPass(0)) return;
 
-    auto rim = [r](Vector3 centre, float a) {
-        return Vector3(centre.x + r * std::sin(a), centre.y + r * std::cos(a), 0);
-    };
-    const Vector3 p{previous.x, previous.y, 0}, c{current.x, current.y, 0};
-    GL::Begin(GL::TriangleStrip);
-    GL::TexCoord2(0.5f, 0.5f);
-    for (float a = -0.2f; a < 6.28318f;) {
-        const float before = a;
-        a += 0.2f;
-        GL::Vertex(p);
-        GL::Vertex(rim(p, before));
-        GL::Vertex(rim(p, a));
-        GL::Vertex(c);
-        GL::Vertex(rim(c, before));
-        GL::Vertex(rim(c, a));
-    }
-    GL::End();
-
-    const float length = delta.magnitude();
-    const Vector3 u = length > 0.00001f ? delta / length : Vector3::zero();
-    const Vector3 n{-u.y * r, u.x * r, 0};
-    GL::Begin(GL::Quads);
-    GL::TexCoord2(0.5f, 0.5f);
-    GL::Vertex(previous + n);
-    GL::Vertex(previous - n);
-    GL::Vertex(current - n);
-    GL::Vertex(current + n);
-    GL::End();
+    DrawRoundSegment(previous, current, r);
 }
 
 void RenderTexturePainter::ClickDraw(Vector3 screenPos, Camera* camera, Texture* pen, float penScale,

@@ -1,0 +1,85 @@
+// The texture cache off the frame's critical path: a new level of a picture is made on a worker while
+// an uploaded level stands in, and pictures asked for ahead are uploaded before their first draw.
+#include "render/texture_cache.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "../resources/png_files.h"
+#include "core/redraw.h"
+#include "draw_fixture.h"
+#include "resources/warm_up.h"
+
+namespace {
+class TextureCacheTest : public DrawTest {
+  protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("bd_texture_cache_" + std::to_string(getpid()) + "_" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        DrawTest::TearDown();
+    }
+    std::shared_ptr<Texture> Picture(const char* name, int size) {
+        const uint8_t red[4] = {255, 0, 0, 255};
+        const std::string file = (folder / name).string();
+        EXPECT_TRUE(WritePng(file, size, size, red));
+        return Texture::FromFile(name, file, size, size);
+    }
+    // Runs `step` until `done` holds, for at most 5 s (the workers need real time).
+    template <class Step, class Done>
+    static bool Until(Step step, Done done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            step();
+        }
+        return done();
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(TextureCacheTest, ANewLevelIsMadeOnAWorkerWhileAnUploadedLevelStandsIn) {
+    const std::shared_ptr<Texture> picture = Picture("zoom.png", 64);
+    TextureCache& cache = backend_->textures();
+    int level = 0;
+    ASSERT_NE(cache.Get(picture, level), nullptr);  // drawn for the first time: made at once
+    EXPECT_EQ(level, 0);
+
+    const uint64_t requests = ::Redraw::requests();
+    level = 2;
+    ASSERT_NE(cache.Get(picture, level), nullptr);
+    EXPECT_TRUE(level == 0 || level == 2) << level;
+    SDL_Texture* quarter = nullptr;
+    EXPECT_TRUE(Until([&] { level = 2, quarter = cache.Get(picture, level); }, [&] { return level == 2; }));
+    int w = 0, h = 0;
+    SDL_QueryTexture(quarter, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(h, 16);
+    EXPECT_GT(::Redraw::requests(), requests);  // the finished level asks for a frame
+    EXPECT_FALSE(picture->decoded());           // and the engine texture keeps no decoded copy
+}
+
+TEST_F(TextureCacheTest, PicturesAskedForAheadAreUploadedBeforeTheyAreDrawn) {
+    TextureCache& cache = backend_->textures();
+    const std::shared_ptr<Texture> first = Picture("first.png", 32), second = Picture("second.png", 48);
+    const std::shared_ptr<Texture> canvas = Texture::FromPixels("canvas", 8, 8, std::vector<uint8_t>(256, 9));
+    const size_t before = cache.size();
+    for (const auto& t : {first, second, canvas, first}) WarmUp::Request(t);
+    EXPECT_TRUE(Until([&] { cache.EndFrame(); }, [&] { return cache.size() == before + 3; }));
+    EXPECT_EQ(cache.size(), before + 3);
+    EXPECT_FALSE(first->decoded());
+    // Their first draw finds them: nothing is made again.
+    int level = 0;
+    const uint64_t requests = ::Redraw::requests();
+    EXPECT_NE(cache.Get(second, level), nullptr);
+    EXPECT_EQ(level, 0);
+    EXPECT_EQ(::Redraw::requests(), requests);
+}
+}  // namespace
