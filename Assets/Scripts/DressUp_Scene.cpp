@@ -202,7 +202,9 @@ void DressUp_Scene::Start() {
     ModesCondition();
     instance = this;
     if (SoundManager::Instance()->CanPlaySound) BGSoundScript::instance()->GamePlaySound();
-    SetText(Child(profileObj, 2), PrefsKeys::PlayerName.Get());
+    // A player who never typed a name is "You", as on the way back from the preview.
+    const std::string name = PrefsKeys::PlayerName.Get();
+    SetText(Child(profileObj, 2), name.empty() ? "You" : name);
     SetSprite(Child(profileObj, 0),
               "Profile/FramePic/" + GameManager::Instance()->avatar.value_or("Avatar_1"));
     SetText(Child(gemBar, 1), std::to_string(PrefsKeys::GemsTotal.Get()));

@@ -130,6 +130,8 @@ Routine DressUp_Scene::rewardScreen_Enable() {
 
     Debug::Log("Reward on offer: " + std::to_string(reward));
     DOTween::Play("ClaimID");
+    // The screen is up: the look can be saved, unless a claim is already leaving the scene.
+    if (!claimed_) SetActive(Child(rewardScreen, kSaveLook), true);
     co_await WaitForSeconds(1.0f);
 
     Child(rewardScreen, kClaim)->transform()->DOScale(1.0f, 0.1f);

@@ -49,12 +49,15 @@ void DressUp_Scene::preview() {
     submitnew->SetActive(true);
     backbutton->SetActive(true);
     exitBtn->SetActive(false);
+    // The final submit takes its place: a second SUBMIT that only reopens the preview would mislead.
+    submitBtn->SetActive(false);
     ShowOffBride();
 }
 
 void DressUp_Scene::previewback() {
     if (!ready_) return;
     submitnew->SetActive(false);
+    submitBtn->SetActive(true);
     backbutton->SetActive(false);
     exitBtn->SetActive(true);
     bottomPanel->SetActive(true);
@@ -71,6 +74,7 @@ void DressUp_Scene::backButtonControler() {
     SlideX(Child(mainCanvas, kDressUpBar), dummyModeIN);
     SlideX(Child(selectionPanel, kDressUpList), dummySelectionPanelIN);
     submitnew->SetActive(false);
+    submitBtn->SetActive(true);
     // The preview hid the item strip; without it the player could not dress on.
     bottomPanel->SetActive(true);
     // The name is the profile frame's name text (child 2), the one the scene start fills.
@@ -107,8 +111,6 @@ Routine DressUp_Scene::submit() {
         co_await WaitForSeconds(0.5f);
         co_return;
     }
-    // The dressing is over: the submit button would start the preview again in the middle of the match.
-    submitBtn->SetActive(false);
     if (GameManager::Instance()->modeName == "SimpleSelection") {
         bottomPanel->SetActive(false);
         submitnew->SetActive(false);
