@@ -117,11 +117,13 @@ bool ReadKey(const Json& j, AnimationTrack& track, LoadContext& ctx) {
 }
 
 bool KnownKeys(const Json& j, std::initializer_list<const char*> keys, const char* what, LoadContext& ctx) {
-    for (const auto& [key, value] : j.items())
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; })) {
             ctx.Error(std::string(what) + " has no key \"" + key + "\"");
             return false;
         }
+    }
     return true;
 }
 

@@ -31,7 +31,10 @@ bool ReadRecord(const Json& j, R& out, LoadContext& ctx, const char* kind) {
     }
     R read{};
     bool ok = true;
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        // Named, not bound: clang 14 (the fuzz build) cannot capture a structured binding.
+        const std::string& key = item.key();
+        const Json& value = item.value();
         bool known = false;
         std::apply(
             [&](const auto&... member) {
