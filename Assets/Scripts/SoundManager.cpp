@@ -1,5 +1,6 @@
 #include "Scripts/SoundManager.h"
 
+#include "Scripts/BGSoundScript.h"
 #include "Scripts/PrefsKeys.h"
 #include "core/game_object.h"
 #include "core/log.h"
@@ -51,7 +52,7 @@ BD_REGISTER_COMPONENT(SoundManager) {
 
 namespace {
 bool g_warnedMissing = false;
-}
+}  // namespace
 
 SoundManager* SoundManager::Instance() {
     if (instance_) return instance_.get();
@@ -63,9 +64,25 @@ SoundManager* SoundManager::Instance() {
     return &silent;
 }
 
+namespace {
+// A replaced manager takes its effect sources with it, and its whole object unless that object also
+// carries the music switcher kept since the first scene; otherwise every scene load would leave one
+// more kept object behind.
+void RetireManager(SoundManager* older) {
+    GameObject* object = older->gameObject();
+    if (!object->GetComponentInChildren<BGSoundScript>(true)) {
+        Destroy(object);
+        return;
+    }
+    for (AudioSource* source : {older->source.get(), older->sourceForLoop.get()})
+        if (source && source->gameObject() != object) Destroy(source->gameObject());
+    Destroy(older);
+}
+}  // namespace
+
 void SoundManager::Awake() {
     DontDestroyOnLoad(gameObject());
-    if (instance_ && instance_.get() != this) Destroy(instance_.get());
+    if (instance_ && instance_.get() != this) RetireManager(instance_.get());
     instance_ = this;
     g_warnedMissing = false;
     CanPlaySound = PrefsKeys::Sound.Get() != 0;

@@ -4,6 +4,7 @@
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
 #include "audio/audio_engine.h"
+#include "core/engine.h"
 #include "core/reflection.h"
 #include "game_state_fixture.h"
 
@@ -79,8 +80,8 @@ TEST_F(SoundManagerTest, ANewerManagerReplacesTheOlderOne) {
     EXPECT_EQ(SoundManager::Instance(), newer);
     EXPECT_TRUE(newer->CanPlaySound);  // read again from "Sound"
     Frames(1);
-    EXPECT_FALSE(olderRef);    // the older component is gone
-    EXPECT_TRUE(olderObject);  // its object stays
+    EXPECT_FALSE(olderRef);     // the older manager is gone,
+    EXPECT_FALSE(olderObject);  // with its object: no load leaves one more kept object behind
     newer->Play(newer->leftIcons);
     EXPECT_TRUE(newer->source->isPlaying());
     EXPECT_EQ(AudioEngine::TakePlayedEffects(), std::vector<std::string>{"leftIcons"});
@@ -130,6 +131,14 @@ TEST_F(SoundManagerTest, WithThePrefabInEverySceneTheMusicGoesOnAndTheNewerManag
     EXPECT_NE(SoundManager::Instance(), first.get());
     EXPECT_FALSE(first);
     EXPECT_TRUE(SoundManager::Instance()->CanPlaySound);
+    // The first scene's object stays for its music switcher, without its effect sources; the newer
+    // manager's object is the only other one kept, whatever the number of loads.
+    LoadSceneFile("MainMenu");
+    Frames(1);
+    std::vector<std::string> kept;
+    for (GameObject* root : Engine::Instance().dontDestroyScene()->roots)
+        kept.push_back(root->name() + ":" + std::to_string(root->transform()->childCount()));
+    EXPECT_EQ(kept, (std::vector<std::string>{"SoundManager:1", "SoundManager:2"}));
     // One music player sounds: the menu's, started in the first scene.
     int playing = 0;
     for (AudioSource* source : FindObjectsOfType<AudioSource>(true)) playing += source->isPlaying();

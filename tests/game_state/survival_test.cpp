@@ -72,14 +72,29 @@ TEST_F(GameStateTest, SingletonInstanceFindsOneThatHasNotWokenYet) {
     EXPECT_EQ(FindObjectsOfType<Keeper>().size(), 1u);
 }
 
-TEST_F(GameStateTest, DontDestroyKeepsItsObjectFromItsScenesStartOnWithoutGuardingDuplicates) {
-    Ref<GameObject> a, b;
+// DontDestroy keeps its object from its scene's start on; a scene loaded again (the splash after each
+// Retry of the no-network panel) brings a second object of the same name, which is refused whole before
+// any of its Starts, while a kept object of another name is kept beside the first.
+TEST_F(GameStateTest, DontDestroyKeepsItsObjectAndRefusesASecondOfTheSameName) {
+    struct Counter : Component {
+        int* starts = nullptr;
+        void Start() override { ++*starts; }
+    };
+    int starts = 0;
+    Ref<GameObject> a, again, other;
     LoadScene("A", [&] { (a = Node("Checker"))->AddComponent<DontDestroy>(); });
     EXPECT_FALSE(Survives(a));  // not before the scene starts
     Frames(1);
     EXPECT_TRUE(Survives(a));
-    LoadScene("B", [&] { (b = Node("Checker"))->AddComponent<DontDestroy>(); });
+    LoadScene("B", [&] {
+        again = Node("Checker");
+        again->AddComponent<Counter>()->starts = &starts;
+        again->AddComponent<DontDestroy>();
+        (other = Node("Other"))->AddComponent<DontDestroy>();
+    });
     Frames(1);
-    EXPECT_TRUE(a && b);
-    EXPECT_TRUE(Survives(a) && Survives(b));
+    EXPECT_TRUE(a && Survives(a));
+    EXPECT_FALSE(again);
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(other && Survives(other));
 }
