@@ -33,10 +33,12 @@ class TextureCacheTest : public DrawTest {
         EXPECT_TRUE(WritePng(file, size, size, red));
         return Texture::FromFile(name, file, size, size);
     }
-    // Runs `step` until `done` holds, for at most 5 s (the workers need real time).
+    // Runs `step` until `done` holds, for at most 30 s of wall time (the workers need real time, and a
+    // loaded machine running the suites side by side gives them little).
     template <class Step, class Done>
     static bool Until(Step step, Done done) {
-        for (int i = 0; i < 500 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             step();
         }
