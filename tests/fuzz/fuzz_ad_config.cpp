@@ -64,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ShowInterstitials(*ads);
     ads->LoadRewardedVideo();
     ads->HideAllAds();
+    // A frame: the adapters' initialisation takes its first step (the facade's own start then finds
+    // the ads removed and stops at once).
     Engine::Instance().Frame(1.0f / 60);
     Engine::Instance().Reset();
     Debug::TakeLines();
