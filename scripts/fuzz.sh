@@ -7,7 +7,8 @@
 #   FUZZ_TARGETS="scene_file picture" scripts/fuzz.sh 600
 #
 # Each target's corpus lives in build/fuzz/corpus/<target>, seeded from the game's real files (scenes
-# and prefabs, scenario scripts, a store written by the game, pictures of the art pack) and kept from
+# and prefabs, scenario scripts, a store written by the game, pictures of the art pack, ad server
+# answers: the README's example and the play build's placement) and kept from
 # run to run, so longer and repeated runs go deeper. A finding (a crash, a leak, undefined behaviour,
 # an input that runs more than 10 s or takes more than 2 GB) stops the run: its input is written to
 # build/fuzz/findings/<target>-..., and the script exits 1. Reproduce one with
@@ -18,7 +19,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 scripts/deps.sh
 
 seconds=${1:-60}
-targets=${FUZZ_TARGETS:-"scene_file scenario_lines date_time store_open picture"}
+targets=${FUZZ_TARGETS:-"scene_file scenario_lines date_time store_open picture ad_config"}
 build=build/fuzz
 corpus=$build/corpus
 findings=$build/findings
@@ -99,6 +100,31 @@ while read -r png; do
 done < <(find $build/generated/art -name '*.png' -size -3k | sort | head -8)
 { cat "$corpus/picture/seed-0"; printf '\n### sidecar\n{"pivot": [0.5, 0.1], "ppu": 100}'; } |
   seed picture sidecar
+
+# The README's example answer, the play build's placement as the server would send it, names in
+# mixed case, and the rows of the hide switch.
+sed -n '/^The configuration (every key optional/,/^```$/p' README.md | sed '1,/^```json$/d;/^```$/d' |
+  seed ad_config readme
+seed ad_config scene <<'EOF_SEED'
+{"ad_show_mechanism": "Priority", "app_open_ad": "None", "app_open_after_inter_status": 0,
+ "scenes": [{"name": "Splash", "banner_ad": "Admob", "banner_ad_size": "StandardBanner",
+   "banner_ad_position": "Bottom", "interstitial_sequence": ["Admob", "Velmo"], "failover_interstitial": "None",
+   "rewarded_sequence": ["Admob", "Velmo"], "failover_rewarded": "None", "mrec_ad": "None",
+   "mrec_ad_position": "Bottom"}],
+ "ids": {"Velmo": {"app_id": "1234567", "ad_unit_interstitial": "Interstitial_Android",
+   "ad_unit_rewarded": "Rewarded_Android"}}}
+EOF_SEED
+seed ad_config cases <<'EOF_SEED'
+{"ad_show_mechanism": "roundROBIN", "app_open_ad": "ADMOB", "app_open_after_inter_status": "1",
+ "scenes": [{"name": "gameplay", "banner_ad": "facebook", "banner_ad_size": "largebanner",
+   "banner_ad_position": "bottomRight", "interstitial_sequence": ["velmo", "CHARTBOOST", "bogus", 3],
+   "failover_interstitial": "velmo", "rewarded_sequence": [], "mrec_ad": "admob"}, {}, "x"],
+ "ids": {"Admob": {"app_id": 5}, "Velmo": []}}
+EOF_SEED
+n=0
+for row in '"1", "0"' '1, -1' '"1", "2.0"' '"0", "2.0"' '0, 2.0' '"0", " 2.0 "' '"yes", "v2"'; do
+  printf '{"hide_ads": %s, "serving_affected_version": %s}' "${row%%, *}" "${row#*, }" | seed ad_config hide-$((n++))
+done
 
 # Runs: every target at once, each for the time (or the executions) given ---------------------------
 limit=(-max_total_time="$seconds")

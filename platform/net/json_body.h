@@ -5,5 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+// Answers are a few levels deep; one nested deeper is refused, as the code that copies or prints a
+// value recurses once per level.
+constexpr int kMaxJsonBodyDepth = 64;
+
 // The body parsed as a JSON object; nullopt (with the reason in `error`) for anything else.
 std::optional<nlohmann::json> ParseJsonObject(const std::string& body, std::string& error);

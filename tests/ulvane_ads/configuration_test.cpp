@@ -31,6 +31,7 @@ TEST_F(UlvaneAdsTest, HideDecisionForEveryRowAndVersionForm) {
         {{{"hide_ads", "1"}}, "1.9", std::nullopt},
         {{{"hide_ads", "yes"}, {"serving_affected_version", "0"}}, "1.9", std::nullopt},
         {{{"hide_ads", "1.0"}, {"serving_affected_version", "0"}}, "1.9", std::nullopt},
+        {{{"hide_ads", 18446744073709551615u}, {"serving_affected_version", "0"}}, "1.9", std::nullopt},
         {{{"hide_ads", "1"}, {"serving_affected_version", "v2"}}, "1.9", std::nullopt},
         {{{"hide_ads", "1"}, {"serving_affected_version", "1.9.1"}}, "1.9.1", std::nullopt},
     };
@@ -44,7 +45,7 @@ TEST_F(UlvaneAdsTest, HideDecisionForEveryRowAndVersionForm) {
         }
     }
     // Every unreadable value was logged.
-    EXPECT_EQ(CountLogged(Log(), "it is ignored"), 2 * 4);
+    EXPECT_EQ(CountLogged(Log(), "it is ignored"), 2 * 5);
 }
 
 TEST_F(UlvaneAdsTest, NamesAreReadInAnyCaseAndUnknownNamesFallBack) {

@@ -65,6 +65,12 @@ TEST_F(UlvaneAdsTest, WhatIsNoConfigurationLeavesTheSceneOneInForce) {
     server.Put("com.studio.html", "Google", "<html>maintenance</html>");
     server.Put("com.studio.list", "Google", "[1, 2]");
     server.Put("com.studio.empty", "Google", "");
+    // Nested far deeper than an answer is: printed (an unreadable value is logged) or copied (a
+    // sequence entry), such values would overflow the stack.
+    const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+    server.Put("com.studio.deep-ids", "Google", R"({"ids": )" + deep + "}");
+    server.Put("com.studio.deep-entry", "Google",
+               R"({"scenes": [{"interstitial_sequence": [)" + deep + "]}]}");
     struct Case {
         std::string host;
         const char* bundle;
@@ -77,6 +83,8 @@ TEST_F(UlvaneAdsTest, WhatIsNoConfigurationLeavesTheSceneOneInForce) {
         {server.base(), "com.studio.html", "the answer is not JSON"},
         {server.base(), "com.studio.list", "not an object"},
         {server.base(), "com.studio.empty", "ERROR: Couldn't download the json. The answer has no body"},
+        {server.base(), "com.studio.deep-ids", "the answer is nested deeper than 64 levels"},
+        {server.base(), "com.studio.deep-entry", "the answer is nested deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         SetAdServerHost(c.host);

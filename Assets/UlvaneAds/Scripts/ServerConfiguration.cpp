@@ -26,6 +26,11 @@ std::string_view Trimmed(std::string_view text) {
 
 // A whole number, given as a JSON number or as its decimal text.
 std::optional<int> ReadInt(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<uint64_t>();
+        if (n > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(n);
+    }
     if (value.is_number_integer()) {
         const auto n = value.get<int64_t>();
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;

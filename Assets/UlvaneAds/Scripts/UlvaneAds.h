@@ -54,6 +54,9 @@ class UlvaneAds : public PersistentSingleton<UlvaneAds> {
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    // The start-up after the fetch: the ad server's answer text (none when empty) goes through the same
+    // JSON object check and reading as a fetched one, then the adapters are made and initialised.
+    void StartWithAnswer(const std::string& text);
 
     void ShowBanner(int sceneIndex);
     void ShowBanner(PlacementName sceneName);

@@ -26,7 +26,14 @@ void UlvaneAds::Start() {
             return;
         }
         if (stopShowingAds) return;
-        const std::string text = FetchConfiguration();
+        StartWithAnswer(FetchConfiguration());
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("UlvaneAds: start-up stopped by an exception: ") + e.what());
+    }
+}
+
+void UlvaneAds::StartWithAnswer(const std::string& text) {
+    try {
         if (!text.empty()) {
             std::string error;
             if (auto answer = ParseJsonObject(text, error))
