@@ -104,11 +104,13 @@ void Playthrough(benchmark::State& state) {
     }
     ScenarioPlayer::SetFrameRunner({});
     Engine::Instance().Reset();
+    const int part = backend->partDraws();
     backend.reset();
     if (frames.empty()) return;
     std::sort(frames.begin(), frames.end());
     state.counters["frames"] = double(frames.size());
     state.counters["drawn"] = drawn;
+    state.counters["part"] = part;
     state.counters["load_ms"] = loadMs;
     state.counters["p50_ms"] = Percentile(frames, 0.5);
     state.counters["p99_ms"] = Percentile(frames, 0.99);
