@@ -4,27 +4,20 @@
 #include <cstring>
 #include <limits>
 
+#include "render/fnv_hash.h"
+
 namespace {
 uint8_t Channel(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
 }
 
-// FNV-1a over the bytes of each value added (values, never structs, so padding plays no part).
-class Hash {
+// The hash of a list: its values, and rectangles as their four floats.
+class Hash : public FnvHash {
   public:
-    template <class T>
-    void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) h_ = (h_ ^ b) * 0x100000001b3ull;
-    }
+    using FnvHash::Add;
     void Add(const Rect& r) {
-        for (float f : {r.x, r.y, r.width, r.height}) Add(f);
+        for (float f : {r.x, r.y, r.width, r.height}) FnvHash::Add(f);
     }
-    uint64_t value() const { return h_; }
-
-  private:
-    uint64_t h_ = 0xcbf29ce484222325ull;
 };
 
 void AddItem(Hash& h, const DrawItem& item) {

@@ -45,7 +45,7 @@ bool ChangedFrameDrawer::Draw(RenderBackend& backend) {
     FrameDrawer::Build(list_, backend.view());
     const uint64_t fingerprint = list_.Fingerprint();
     if (drawn_ && requests == requests_ && fingerprint == fingerprint_) return false;
-    backend.Draw(list_);
+    backend.DrawChanged(list_);
     drawn_ = true;
     requests_ = requests;
     fingerprint_ = fingerprint;

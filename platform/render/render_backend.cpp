@@ -9,6 +9,8 @@
 #include <tuple>
 #include <utility>
 
+#include "render/fnv_hash.h"
+
 static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex) &&
                   offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color) &&
                   offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord),
@@ -118,103 +120,252 @@ bool RenderBackend::vsync() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
-void RenderBackend::Draw(const DrawList& list) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    clip_ = -1;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const Tint bg = Tint::Of(list.background());
-    const Rect& vp = list.view().viewport();
-    const SDL_FRect viewport{vp.x, vp.y, vp.width, vp.height};
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRectF(renderer_, &viewport);
+// One SDL drawing call of a frame, worked out before any is made.
+struct RenderBackend::Call {
+    enum class Op : uint8_t { Fill, Copy, CopyEx, Geometry };
+    Op op = Op::Fill;
+    SDL_Texture* sdl = nullptr;
+    uint64_t revision = 0;
+    SDL_Rect src{0, 0, 0, 0};
+    SDL_FRect dst{0, 0, 0, 0};
+    SDL_FPoint pivot{0, 0};
+    double angle = 0;
+    int flip = 0;
+    Tint tint;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    const DrawVertex* vertices = nullptr;  // Geometry: the list's, valid for the frame
+    uint32_t count = 0;
+    DamageRect clip, bounds;  // the clip in whole pixels; the pixels it can touch, within the clip
+};
 
-    list.ForEach([&](const DrawItem& item) {
-        if (!UseClip(list, item.clip)) return;
-        if (item.kind == DrawItem::Kind::Quad)
-            DrawQuad(item, list.clip(item.clip));
-        else
-            DrawTriangles(list, item);
-    });
-    SDL_RenderSetClipRect(renderer_, nullptr);
+namespace {
+DamageRect Outward(float x0, float y0, float x1, float y1) {
+    // A pixel of margin for SDL's rounding of fractional rectangles and filtered edges.
+    return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+            static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+}  // namespace
+
+DamageRect RenderBackend::ClipPixels(const DrawList& list, uint16_t index) {
+    const Rect& c = list.clip(index);
+    return {static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
+            static_cast<int>(std::lround(c.x + c.width)), static_cast<int>(std::lround(c.y + c.height))};
+}
+
+void RenderBackend::Draw(const DrawList& list) {
+    Prepare(list);
+    damage_.Finish();
+    DrawCalls(nullptr);
     cache_->EndFrame();
 }
 
-bool RenderBackend::UseClip(const DrawList& list, uint16_t index) {
-    const Rect& c = list.clip(index);
-    const int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));
-    const int x1 = static_cast<int>(std::lround(c.x + c.width)),
-              y1 = static_cast<int>(std::lround(c.y + c.height));
-    // SDL reads an empty clip rectangle as no clipping at all: draw nothing instead.
-    if (x1 <= x0 || y1 <= y0) return false;
-    if (clip_ != index) {
-        const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderSetClipRect(renderer_, &rect);
-        clip_ = index;
+void RenderBackend::DrawChanged(const DrawList& list) {
+    if (!surface_) {
+        Draw(list);
+        return;
     }
-    return true;
+    Prepare(list);
+    const std::optional<DamageRect> damage = damage_.Damage();
+    damage_.Finish();
+    if (!damage) {
+        DrawCalls(nullptr);
+        ++wholeDraws_;
+    } else if (!damage->empty()) {
+        DrawCalls(&*damage);
+        ++partDraws_;
+    }
+    cache_->EndFrame();
 }
 
-void RenderBackend::DrawQuad(const DrawItem& item, const Rect& clip) {
+void RenderBackend::Prepare(const DrawList& list) {
+    const RenderView view = list.view();
+    FnvHash frame;
+    frame.Add(view.outputWidth());
+    frame.Add(view.outputHeight());
+    const Rect& vp = view.viewport();
+    for (float f : {vp.x, vp.y, vp.width, vp.height}) frame.Add(f);
+    background_ = Tint::Of(list.background());
+    for (uint8_t c : {background_.r, background_.g, background_.b}) frame.Add(c);
+    viewport_ = vp;
+    damage_.Begin(view.outputWidth(), view.outputHeight(), frame.value());
+    calls_.clear();
+    list.ForEach([&](const DrawItem& item) {
+        Call call;
+        call.clip = ClipPixels(list, item.clip);
+        // SDL reads an empty clip rectangle as no clipping at all: draw nothing instead.
+        if (call.clip.empty()) return;
+        const bool ready = item.kind == DrawItem::Kind::Quad ? PrepareQuad(item, list.clip(item.clip), call)
+                                                             : PrepareTriangles(list, item, call);
+        if (!ready) return;
+        FrameDamage::Call damaged;
+        damaged.key = Key(call);
+        if (item.texture && *item.texture) damaged.texture = *item.texture;
+        damaged.bounds = call.bounds.Intersection(call.clip);
+        damaged.cutExact = call.op == Call::Op::Fill ||
+                           (call.op == Call::Op::Copy && static_cast<float>(call.src.w) == call.dst.w &&
+                            static_cast<float>(call.src.h) == call.dst.h);
+        call.bounds = damaged.bounds;
+        damage_.Add(std::move(damaged));
+        calls_.push_back(call);
+    });
+}
+
+uint64_t RenderBackend::Key(const Call& call) const {
+    FnvHash h;
+    h.Add(call.op);
+    h.Add(call.sdl);
+    h.Add(call.revision);
+    for (int v : {call.src.x, call.src.y, call.src.w, call.src.h, call.clip.x0, call.clip.y0, call.clip.x1,
+                  call.clip.y1, call.flip, static_cast<int>(call.blend)})
+        h.Add(v);
+    for (float f : {call.dst.x, call.dst.y, call.dst.w, call.dst.h, call.pivot.x, call.pivot.y}) h.Add(f);
+    h.Add(call.angle);
+    for (uint8_t c : {call.tint.r, call.tint.g, call.tint.b, call.tint.a}) h.Add(c);
+    for (uint32_t i = 0; i < call.count; ++i) {
+        const DrawVertex& v = call.vertices[i];
+        for (float f : {v.x, v.y, v.u, v.v}) h.Add(f);
+        for (uint8_t c : {v.r, v.g, v.b, v.a}) h.Add(c);
+    }
+    return h.value();
+}
+
+void RenderBackend::DrawCalls(const DamageRect* damage) {
+    SDL_Rect all{0, 0, 0, 0};
+    if (damage) {
+        all = {damage->x0, damage->y0, damage->x1 - damage->x0, damage->y1 - damage->y0};
+        SDL_RenderSetClipRect(renderer_, &all);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (damage)
+        SDL_RenderFillRect(renderer_, &all);
+    else
+        SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+    const SDL_FRect viewport{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+    SDL_RenderFillRectF(renderer_, &viewport);
+
+    DamageRect clip;
+    bool clipSet = false;
+    for (const Call& call : calls_) {
+        DamageRect cut = call.clip;
+        if (damage) {
+            if (!call.bounds.Intersects(*damage)) continue;
+            cut = cut.Intersection(*damage);
+        }
+        if (!clipSet || !(cut == clip)) {
+            const SDL_Rect rect{cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0};
+            SDL_RenderSetClipRect(renderer_, &rect);
+            clip = cut, clipSet = true;
+        }
+        Issue(call);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool RenderBackend::PrepareQuad(const DrawItem& item, const Rect& clip, Call& call) {
     const Texture* texture = item.texture ? item.texture->get() : nullptr;
-    const SDL_BlendMode blend = item.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    call.blend = item.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    call.tint = item.tint;
     Rect dest = item.dest;
     if (!texture && item.angle == 0) {
-        const SDL_FRect rect{dest.x, dest.y, dest.width, dest.height};
-        SDL_SetRenderDrawBlendMode(renderer_, blend);
-        SDL_SetRenderDrawColor(renderer_, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
-        SDL_RenderFillRectF(renderer_, &rect);
-        return;
+        call.op = Call::Op::Fill;
+        call.dst = {dest.x, dest.y, dest.width, dest.height};
+        call.bounds = Outward(dest.x, dest.y, dest.xMax(), dest.yMax());
+        return true;
     }
     float sx0 = 0, sy0 = 0, sx1 = 1, sy1 = 1;  // the source, in texels of the full-size texture
     if (texture) {
         sx0 = static_cast<float>(item.source.x), sy0 = static_cast<float>(item.source.y);
         sx1 = sx0 + static_cast<float>(item.source.width), sy1 = sy0 + static_cast<float>(item.source.height);
     }
-    if (item.angle == 0 && !CutToClip(dest, clip, item.flipX, item.flipY, sx0, sy0, sx1, sy1)) return;
+    if (item.angle == 0 && !CutToClip(dest, clip, item.flipX, item.flipY, sx0, sy0, sx1, sy1)) return false;
     if (texture && item.angle == 0 && texture->transparentOutside() &&
         !CutToContent(dest, *texture->transparentOutside(), item.flipX, item.flipY, sx0, sy0, sx1, sy1))
-        return;
+        return false;
     int level = texture ? LevelFor(sx1 - sx0, sy1 - sy0, dest.width, dest.height) : 0;
-    SDL_Texture* sdl = texture ? cache_->Get(*item.texture, level) : cache_->White();
-    if (!sdl) return;
-    SDL_Rect src{0, 0, 1, 1};
-    if (texture) src = SourceAtLevel(sx0, sy0, sx1, sy1, level, texture->width(), texture->height());
-    SDL_SetTextureColorMod(sdl, item.tint.r, item.tint.g, item.tint.b);
-    SDL_SetTextureAlphaMod(sdl, item.tint.a);
-    SDL_SetTextureBlendMode(sdl, blend);
-    const SDL_FRect dst{dest.x, dest.y, dest.width, dest.height};
-    const SDL_FPoint pivot{item.pivot.x, item.pivot.y};
-    const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (item.angle == 0 && flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer_, sdl, &src, &dst);
-    else
-        SDL_RenderCopyExF(renderer_, sdl, &src, &dst, item.angle, &pivot,
-                          static_cast<SDL_RendererFlip>(flip));
+    call.sdl = texture ? cache_->Get(*item.texture, level) : cache_->White();
+    if (!call.sdl) return false;
+    call.revision = texture ? texture->revision() : 0;
+    call.src = {0, 0, 1, 1};
+    if (texture) call.src = SourceAtLevel(sx0, sy0, sx1, sy1, level, texture->width(), texture->height());
+    call.dst = {dest.x, dest.y, dest.width, dest.height};
+    call.pivot = {item.pivot.x, item.pivot.y};
+    call.flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    call.angle = item.angle;
+    if (item.angle == 0 && call.flip == SDL_FLIP_NONE) {
+        call.op = Call::Op::Copy;
+        call.bounds = Outward(dest.x, dest.y, dest.xMax(), dest.yMax());
+        return true;
+    }
+    call.op = Call::Op::CopyEx;
+    // The turned corners' bounding box.
+    const double radians = item.angle * M_PI / 180.0, c = std::cos(radians), s = std::sin(radians);
+    const float px = dest.x + item.pivot.x, py = dest.y + item.pivot.y;
+    float x0 = px, y0 = py, x1 = px, y1 = py;
+    for (const auto& [cx, cy] : {std::pair(dest.x, dest.y), std::pair(dest.xMax(), dest.y),
+                                 std::pair(dest.x, dest.yMax()), std::pair(dest.xMax(), dest.yMax())}) {
+        const float x = px + static_cast<float>((cx - px) * c - (cy - py) * s);
+        const float y = py + static_cast<float>((cx - px) * s + (cy - py) * c);
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    call.bounds = Outward(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
+    return true;
 }
 
-void RenderBackend::DrawTriangles(const DrawList& list, const DrawItem& item) {
-    if (item.count < 3) return;
+bool RenderBackend::PrepareTriangles(const DrawList& list, const DrawItem& item, Call& call) {
+    if (item.count < 3) return false;
     const DrawVertex* v = list.vertices().data() + item.first;
     const Texture* texture = item.texture ? item.texture->get() : nullptr;
+    float x0 = v[0].x, x1 = x0, y0 = v[0].y, y1 = y0;
     int level = 0;
-    if (texture) {
-        float x0 = v[0].x, x1 = x0, y0 = v[0].y, y1 = y0, u0 = v[0].u, u1 = u0, v0 = v[0].v, v1 = v0;
-        for (uint32_t i = 1; i < item.count; ++i) {
-            x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x), y0 = std::min(y0, v[i].y);
-            y1 = std::max(y1, v[i].y), u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u);
-            v0 = std::min(v0, v[i].v), v1 = std::max(v1, v[i].v);
-        }
-        level = LevelFor((u1 - u0) * texture->width(), (v1 - v0) * texture->height(), x1 - x0, y1 - y0);
+    float u0 = v[0].u, u1 = u0, v0 = v[0].v, v1 = v0;
+    for (uint32_t i = 1; i < item.count; ++i) {
+        x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x), y0 = std::min(y0, v[i].y);
+        y1 = std::max(y1, v[i].y), u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u);
+        v0 = std::min(v0, v[i].v), v1 = std::max(v1, v[i].v);
     }
-    SDL_Texture* sdl = texture ? cache_->Get(*item.texture, level) : cache_->White();
-    if (!sdl) return;
-    SDL_SetTextureColorMod(sdl, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sdl, 255);
-    SDL_SetTextureBlendMode(sdl, item.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, sdl, reinterpret_cast<const SDL_Vertex*>(v), static_cast<int>(item.count),
-                       nullptr, 0);
+    if (texture)
+        level = LevelFor((u1 - u0) * texture->width(), (v1 - v0) * texture->height(), x1 - x0, y1 - y0);
+    call.sdl = texture ? cache_->Get(*item.texture, level) : cache_->White();
+    if (!call.sdl) return false;
+    call.op = Call::Op::Geometry;
+    call.revision = texture ? texture->revision() : 0;
+    call.blend = item.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    call.vertices = v;
+    call.count = item.count;
+    call.bounds = Outward(x0, y0, x1, y1);
+    return true;
+}
+
+void RenderBackend::Issue(const Call& call) {
+    switch (call.op) {
+        case Call::Op::Fill:
+            SDL_SetRenderDrawBlendMode(renderer_, call.blend);
+            SDL_SetRenderDrawColor(renderer_, call.tint.r, call.tint.g, call.tint.b, call.tint.a);
+            SDL_RenderFillRectF(renderer_, &call.dst);
+            return;
+        case Call::Op::Copy:
+        case Call::Op::CopyEx:
+            SDL_SetTextureColorMod(call.sdl, call.tint.r, call.tint.g, call.tint.b);
+            SDL_SetTextureAlphaMod(call.sdl, call.tint.a);
+            SDL_SetTextureBlendMode(call.sdl, call.blend);
+            if (call.op == Call::Op::Copy)
+                SDL_RenderCopyF(renderer_, call.sdl, &call.src, &call.dst);
+            else
+                SDL_RenderCopyExF(renderer_, call.sdl, &call.src, &call.dst, call.angle, &call.pivot,
+                                  static_cast<SDL_RendererFlip>(call.flip));
+            return;
+        case Call::Op::Geometry:
+            SDL_SetTextureColorMod(call.sdl, 255, 255, 255);
+            SDL_SetTextureAlphaMod(call.sdl, 255);
+            SDL_SetTextureBlendMode(call.sdl, call.blend);
+            SDL_RenderGeometry(renderer_, call.sdl, reinterpret_cast<const SDL_Vertex*>(call.vertices),
+                               static_cast<int>(call.count), nullptr, 0);
+            return;
+    }
 }
 
 void RenderBackend::Present() {
@@ -226,7 +377,6 @@ bool RenderBackend::SavePng(const std::string& path, std::string& error) const {
         error = "only an offscreen image can be saved";
         return false;
     }
-    SDL_RenderFlush(renderer_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         error = IMG_GetError();
         return false;

@@ -1,10 +1,13 @@
 // Playthrough: the frame times a player feels. The scenario player plays playthrough.scenario (the
-// intro, every dress-up category opened and an item tapped in each, removals, the mode switch both
-// ways, every unlocked skin tone, makeup taps, a stroke with each brush) headless, and every frame —
-// the engine's frame and its drawing offscreen at 540 × 960, drawn as the window draws, only when it
-// can have changed (ChangedFrameDrawer) — is timed by the wall clock. Counters: p50_ms, p99_ms and
-// max_ms over all frames of the playthrough (frames: how many; drawn: how many were drawn); the frame
-// of the scene load, which a loading screen covers, is load_ms and not among them. Targets: max_ms
+// front end from the splash through the main menu and the mode selection to the versus card, its
+// intro and loading overlay; the play scene toured: every dress-up category opened and an item
+// tapped in each, removals, the mode switch both ways, every unlocked skin tone, makeup taps, a stroke
+// with each brush; then the rest of the versus match: submit, countdown, entrance, scoring, result,
+// claim and back to the mode selection) headless, and every frame — the engine's frame and its
+// drawing offscreen at 540 × 960, drawn as the window draws, only when it can have changed
+// (ChangedFrameDrawer) — is timed by the wall clock. Counters: p50_ms, p99_ms and max_ms over all
+// frames of the playthrough (frames: how many; drawn: how many were drawn); the frames of scene loads,
+// which a loading screen covers, give load_ms (the largest) and are not among them. Targets: max_ms
 // at most 8 (half a 60 Hz frame), p99_ms at most 2. One iteration is one whole playthrough in a fresh
 // process state: nothing decoded or uploaded before it.
 #include <benchmark/benchmark.h>
@@ -101,11 +104,13 @@ void Playthrough(benchmark::State& state) {
     }
     ScenarioPlayer::SetFrameRunner({});
     Engine::Instance().Reset();
+    const int part = backend->partDraws();
     backend.reset();
     if (frames.empty()) return;
     std::sort(frames.begin(), frames.end());
     state.counters["frames"] = double(frames.size());
     state.counters["drawn"] = drawn;
+    state.counters["part"] = part;
     state.counters["load_ms"] = loadMs;
     state.counters["p50_ms"] = Percentile(frames, 0.5);
     state.counters["p99_ms"] = Percentile(frames, 0.99);

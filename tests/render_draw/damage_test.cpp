@@ -1,0 +1,109 @@
+// Drawing only where a frame changed gives the pixels of drawing it whole: a scripted run of frames —
+// moves, tints, turns, flips, items that appear and go, pixels edited, order changes, a frame that
+// changes nothing — is drawn both ways on two offscreen images and compared frame by frame.
+#include <cstring>
+#include <functional>
+#include <utility>
+
+#include "draw_fixture.h"
+
+namespace {
+class DamageTest : public DrawTest {
+  protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        std::string error;
+        whole_ = RenderBackend::Offscreen(540, 960, error);
+        ASSERT_TRUE(whole_) << error;
+    }
+    // A sprite whose texels all differ (colour and alpha), so a copy scaled another way shows.
+    Sprite* Pattern(int w, int h, uint8_t alpha) {
+        std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+                p[0] = static_cast<uint8_t>(x * 7), p[1] = static_cast<uint8_t>(y * 5);
+                p[2] = static_cast<uint8_t>((x ^ y) * 3), p[3] = (x + y) % 3 ? alpha : 255;
+            }
+        return Keep(Texture::FromPixels("pattern", w, h, std::move(px)), {0.5f, 0.5f});
+    }
+    // Runs a frame, draws it whole on one image and changed-only on the other; the rows that differ.
+    int DrawBoth() {
+        Engine::Instance().Frame(1.0f / 60);
+        FrameDrawer::Build(list_, whole_->view());
+        whole_->Draw(list_);
+        FrameDrawer::Build(list_, backend_->view());
+        backend_->DrawChanged(list_);
+        const SDL_Surface* a = whole_->surface();
+        const SDL_Surface* b = backend_->surface();
+        int rows = 0;
+        for (int y = 0; y < a->h; ++y)
+            rows += std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                                static_cast<const char*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0;
+        return rows;
+    }
+    std::unique_ptr<RenderBackend> whole_;
+};
+
+TEST_F(DamageTest, EveryFrameHasThePixelsOfAWholeDraw) {
+    // One output pixel per texel: a copy that clips can cut.
+    const Vector3 unscaled{100.0f / kPixelsPerUnit, 100.0f / kPixelsPerUnit, 1};
+    SpriteRenderer* back = Place("Back", Pattern(540, 900, 255), {0, 0});
+    back->gameObject()->transform()->SetLocalScale(unscaled);
+    // Scaled: a clip cutting it would sample it anew, so the damage grows over it.
+    SpriteRenderer* scaled = Place("Scaled", Pattern(90, 80, 150), {-0.5f, 1.2f});
+    scaled->gameObject()->transform()->SetLocalScale({1.7f, 1.3f, 1});
+    SpriteRenderer* small = Place("Small", Pattern(40, 30, 120), {-1.5f, 3});
+    SpriteRenderer* turning = Place("Turning", Pattern(60, 60, 200), {1.5f, -3});
+    SpriteRenderer* flipping = Place("Flipping", Pattern(50, 70, 180), {-1.8f, -3.5f});
+    SpriteRenderer* front = Place("Front", Pattern(64, 64, 255), {1.2f, 2.5f});
+    front->gameObject()->transform()->SetLocalScale(unscaled);
+    Canvas* canvas = MakeCanvas(1);
+    Image* panel = MakeImage(canvas, "Panel", {0, -700}, {600, 200}, Color(0.2f, 0.6f, 0.9f, 0.7f));
+    Image* icon = MakeImage(panel, "Icon", {-150, 0}, {120, 120}, Color::white(), Pattern(30, 30, 90));
+    GameObject* added = nullptr;
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first frame", [] {}},
+        {"a small sprite moves",
+         [&] {
+             small->transform()->SetPosition({-1.4f, 3.03f, 0});
+         }},
+        {"the panel's tint", [&] { panel->color = Color(0.9f, 0.3f, 0.2f, 0.5f); }},
+        {"a small sprite moves over the scaled one",
+         [&] {
+             small->transform()->SetPosition({-0.6f, 1.5f, 0});
+         }},
+        {"a turn", [&] { turning->transform()->SetRotationZ(33); }},
+        {"a flip", [&] { flipping->flipX = true; }},
+        {"an unscaled sprite moves by a pixel",
+         [&] {
+             front->transform()->SetPosition({1.21f, 2.5f, 0});
+         }},
+        {"a sprite goes", [&] { small->gameObject()->SetActive(false); }},
+        {"a sprite comes",
+         [&] {
+             added = Place("Added", Pattern(20, 20, 60), {0.3f, 0.2f})->gameObject();
+         }},
+        {"pixels edited", [&] { icon->sprite->texture()->EditPixels()[3] = 0; }},
+        {"an order change", [&] { front->sortingOrder = -1; }},
+        {"the icon moves in its panel",
+         [&] {
+             icon->rectTransform()->SetAnchoredPosition({140, 10});
+         }},
+        {"nothing", [] {}},
+        {"the background moves across the screen",
+         [&] {
+             back->transform()->SetPosition({0.5f, -0.4f, 0});
+         }},
+        {"the added sprite goes", [&] { added->SetActive(false); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        EXPECT_EQ(DrawBoth(), 0) << name;
+    }
+    // The run exercised drawing in part, not only whole frames.
+    EXPECT_GE(backend_->partDraws(), 10);
+    EXPECT_GE(backend_->wholeDraws(), 2);
+}
+}  // namespace
