@@ -95,6 +95,24 @@ std::unique_ptr<RenderBackend> RenderBackend::Offscreen(int width, int height, s
     return std::unique_ptr<RenderBackend>(new RenderBackend(renderer, surface, true));
 }
 
+// One SDL drawing call of a frame, worked out before any is made.
+struct RenderBackend::Call {
+    enum class Op : uint8_t { Fill, Copy, CopyEx, Geometry };
+    Op op = Op::Fill;
+    SDL_Texture* sdl = nullptr;
+    uint64_t revision = 0;
+    SDL_Rect src{0, 0, 0, 0};
+    SDL_FRect dst{0, 0, 0, 0};
+    SDL_FPoint pivot{0, 0};
+    double angle = 0;
+    int flip = 0;
+    Tint tint;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    const DrawVertex* vertices = nullptr;  // Geometry: the list's, valid for the frame
+    uint32_t count = 0;
+    DamageRect clip, bounds;  // the clip in whole pixels; the pixels it can touch, within the clip
+};
+
 RenderBackend::RenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool smooth)
     : renderer_(renderer), surface_(surface), cache_(std::make_unique<TextureCache>(renderer, smooth)) {}
 
@@ -119,24 +137,6 @@ bool RenderBackend::vsync() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
-
-// One SDL drawing call of a frame, worked out before any is made.
-struct RenderBackend::Call {
-    enum class Op : uint8_t { Fill, Copy, CopyEx, Geometry };
-    Op op = Op::Fill;
-    SDL_Texture* sdl = nullptr;
-    uint64_t revision = 0;
-    SDL_Rect src{0, 0, 0, 0};
-    SDL_FRect dst{0, 0, 0, 0};
-    SDL_FPoint pivot{0, 0};
-    double angle = 0;
-    int flip = 0;
-    Tint tint;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    const DrawVertex* vertices = nullptr;  // Geometry: the list's, valid for the frame
-    uint32_t count = 0;
-    DamageRect clip, bounds;  // the clip in whole pixels; the pixels it can touch, within the clip
-};
 
 namespace {
 DamageRect Outward(float x0, float y0, float x1, float y1) {

@@ -56,9 +56,9 @@ TEST_F(TextureCacheTest, ANewLevelIsMadeOnAWorkerWhileAnUploadedLevelStandsIn) {
 
     const uint64_t requests = ::Redraw::requests();
     level = 2;
-    ASSERT_NE(cache.Get(picture, level), nullptr);
-    EXPECT_TRUE(level == 0 || level == 2) << level;
-    SDL_Texture* quarter = nullptr;
+    SDL_Texture* quarter = cache.Get(picture, level);
+    ASSERT_NE(quarter, nullptr);
+    EXPECT_TRUE(level == 0 || level == 2) << level;  // the worker may already be done
     EXPECT_TRUE(Until([&] { level = 2, quarter = cache.Get(picture, level); }, [&] { return level == 2; }));
     int w = 0, h = 0;
     SDL_QueryTexture(quarter, nullptr, nullptr, &w, &h);
