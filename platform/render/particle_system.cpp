@@ -92,9 +92,21 @@ void ParticleSystem::Update() {
     const ParticleLook& shown = ChosenLook();
     simulation_.Advance(shown, Time::deltaTime);
     if (isPlaying() || simulation_.count() > 0) Redraw::Request();
+    const SpriteRenderer* shape = shapeSpriteRenderer.get();
+    const std::shared_ptr<Texture> picture =
+        shape && shape->sprite ? shape->sprite->sharedTexture() : nullptr;
+    if (const std::shared_ptr<Texture> shaped = shaped_.lock();
+        shaped && (shaped != picture || (!isPlaying() && simulation_.count() == 0))) {
+        // A decoded picture is several megabytes: keep it only while a burst reads it.
+        shaped->ForgetPixels();
+        shaped_.reset();
+    }
     if (!playing_) return;
     // A shape that got a new picture is decoded on a worker until the next particle needs it.
-    if (const SpriteRenderer* shape = shapeSpriteRenderer.get()) ParticleShape::Prefetch(*shape);
+    if (shape) {
+        ParticleShape::Prefetch(*shape);
+        shaped_ = picture;
+    }
 
     ParticleEmission::Play play;
     play.start = startTime_;

@@ -11,6 +11,7 @@
 // that is set; the direction of emission turns with the node's rotation. Speeds and sizes are world
 // units, not scaled by the node. What `look` adds to these fields is described in render/particle_look.h.
 // An inactive or disabled system has no particles.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,5 +79,8 @@ class ParticleSystem : public Component {
     ParticleSimulation simulation_;
     ParticleEmission emission_;
     std::string unknownLook_;  // the unknown look last logged
+    // The picture the particles were last shaped on: its decoded pixels are given back once the burst
+    // is over or the shape shows another picture.
+    std::weak_ptr<Texture> shaped_;
     bool loggedFull_ = false;
 };

@@ -39,6 +39,7 @@ std::span<const uint8_t> Texture::pixels() {
 std::span<uint8_t> Texture::EditPixels() {
     if (!decoded_) Decode();
     ++revision_;
+    changedInMemory_ = true;
     transparentOutside_.reset();
     Redraw::Request();
     return pixels_;
@@ -57,6 +58,7 @@ void Texture::Adopt(std::vector<uint8_t> rgba) {
     }
     pixels_ = std::move(rgba);
     decoded_ = true;
+    changedInMemory_ = true;
     ++revision_;
     transparentOutside_.reset();
     Redraw::Request();
@@ -84,8 +86,17 @@ void Texture::AdoptDecoded(DecodedPicture picture) {
                         std::to_string(width_) + "x" + std::to_string(height_) + ", now " +
                         std::to_string(picture.width) + "x" + std::to_string(picture.height) +
                         "); it is drawn as transparent");
-    pixels_ = picture.Fits(width_, height_) ? std::move(picture.rgba)
-                                            : std::vector<uint8_t>(ByteCount(width_, height_), 0);
+    const bool fits = picture.Fits(width_, height_);
+    pixels_ = fits ? std::move(picture.rgba) : std::vector<uint8_t>(ByteCount(width_, height_), 0);
     decoded_ = true;
-    ++revision_;
+    // Read again after ForgetPixels: the same pixels as before, unless the file changed meanwhile.
+    if (!forgotten_ || !fits) ++revision_;
+    forgotten_ = false;
+}
+
+void Texture::ForgetPixels() {
+    if (!decoded_ || file_.empty() || changedInMemory_) return;
+    std::vector<uint8_t>().swap(pixels_);
+    decoded_ = false;
+    forgotten_ = true;
 }

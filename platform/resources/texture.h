@@ -52,6 +52,10 @@ class Texture {
     void Prefetch();
     // Whether a prefetch is under way and not yet taken up by pixels().
     bool decoding() const { return pending_.valid(); }
+    // Gives back the decoded copy of a picture file's pixels while they are still the file's (never
+    // edited or replaced); the next pixels() reads the file again, and the revision stays, so a GPU copy
+    // is not uploaded again. Nothing for a texture made or changed in memory, or not decoded.
+    void ForgetPixels();
     // Bytes of decoded pixels held (0 until decoded).
     size_t pixelBytes() const { return pixels_.size(); }
 
@@ -77,6 +81,8 @@ class Texture {
     int height_ = 0;
     bool opaque_ = false;
     bool decoded_ = false;
+    bool changedInMemory_ = false;  // the pixels were edited or replaced since they came from the file
+    bool forgotten_ = false;        // decoded pixels were given back by ForgetPixels
     uint64_t revision_ = 0;
     std::optional<PixelRect> transparentOutside_;
     std::vector<uint8_t> pixels_;

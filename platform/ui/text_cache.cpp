@@ -77,6 +77,16 @@ bool TextCache::Open() {
     return true;
 }
 
+int TextCache::LastLineEnd(const std::string& text, int width, LineAlign align) {
+    const std::string last = text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+    int w = 0;
+    // A last line that wraps again ends somewhere inside the width: the end of the width stands in.
+    if (last.empty() ? false : TTF_SizeUTF8(font_, last.c_str(), &w, nullptr) != 0 || w > width) return width;
+    const int room = width - w;
+    const int left = align == LineAlign::Center ? room / 2 : align == LineAlign::Right ? room : 0;
+    return left + w;
+}
+
 const TextCache::Rendered* TextCache::Get(std::string_view text, int pixelSize, int wrapWidth,
                                           LineAlign align) {
     if (text.empty() || !Open()) return nullptr;
@@ -95,6 +105,7 @@ const TextCache::Rendered* TextCache::Get(std::string_view text, int pixelSize, 
             auto rendered = std::make_unique<Rendered>();
             rendered->width = surface->w;
             rendered->height = surface->h;
+            rendered->lastLineEnd = LastLineEnd(copy, surface->w, align);
             rendered->texture = Texture::FromPixels("text", surface->w, surface->h, RgbaPixels(surface));
             SDL_FreeSurface(surface);
             entry.rendered = std::move(rendered);

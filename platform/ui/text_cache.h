@@ -25,6 +25,9 @@ class TextCache {
     struct Rendered {
         std::shared_ptr<Texture> texture;  // white glyphs on transparent pixels
         int width = 0, height = 0;
+        // Where the last line's glyphs end, in pixels from the left (the lines are aligned inside the
+        // width): where a caret after the text goes.
+        int lastLineEnd = 0;
     };
 
     static TextCache& Instance();
@@ -42,6 +45,8 @@ class TextCache {
     ~TextCache();
 
   private:
+    // Where the last line of `text`, rendered `width` pixels wide and aligned by `align`, ends.
+    int LastLineEnd(const std::string& text, int width, LineAlign align);
     TextCache() = default;
     bool Open();
 

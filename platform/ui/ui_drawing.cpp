@@ -190,7 +190,7 @@ void DrawText(Pass& pass, const Text& text, RectTransform* rt, Color color, floa
             }
             if (QuadBounds(item).Overlaps(pass.list->clip(clip))) pass.Add(item);
         }
-        end = {min.x + size.x, min.y};
+        end = {min.x + static_cast<float>(rendered->lastLineEnd) / k, min.y};
         height = size.y;
     }
     if (!caret) return;

@@ -228,6 +228,37 @@ TEST_F(ParticleSimulationTest, AShapesNewPictureIsDecodedAheadAndAPictureWithout
     EXPECT_TRUE(dress->texture()->decoded());
 }
 
+TEST_F(ParticleSimulationTest, TheDecodedPictureOfAShapeIsGivenBackWhenTheBurstNoLongerReadsIt) {
+    Resources::SetRoots({BD_GENERATED_ART});
+    Texture* first = Resources::LoadSprite("ZarnikaPNGs/Dressup/BridalDress/Lehenga_4")->texture();
+    Texture* second = Resources::LoadSprite("ZarnikaPNGs/Dressup/BridalDress/Lehenga_5")->texture();
+    GameObject* layer = GameObject::Create("Layer");
+    auto* sr = layer->AddComponent<SpriteRenderer>();
+    sr->sprite = Resources::LoadSprite("ZarnikaPNGs/Dressup/BridalDress/Lehenga_4");
+    ParticleSystem* ps = Make("sparkle", 0.5f, 0.5f);
+    ps->emissionRate = 30;
+    ps->shapeSpriteRenderer = sr;
+    ps->Play();
+    Frames(5);
+    EXPECT_TRUE(first->decoded());
+    const uint64_t revision = first->revision();
+
+    // Another picture on the shape: the first one's copy goes, the new one is read.
+    sr->sprite = Resources::LoadSprite("ZarnikaPNGs/Dressup/BridalDress/Lehenga_5");
+    Frames(10);
+    EXPECT_FALSE(first->decoded());
+    EXPECT_EQ(first->pixelBytes(), 0u);
+    EXPECT_TRUE(second->decoded());
+
+    // Over: nothing is kept; a later read is the same picture, not a change to upload again.
+    Frames(90);
+    ASSERT_FALSE(ps->isPlaying());
+    ASSERT_EQ(Count(ps), 0);
+    EXPECT_FALSE(second->decoded());
+    EXPECT_FALSE(first->pixels().empty());
+    EXPECT_EQ(first->revision(), revision);
+}
+
 TEST_F(ParticleSimulationTest, StopLetsTheLiveOnesFinishAndClearRemovesThem) {
     ParticleSystem* ps = PlayFlow("gem", 1.0f, 60);
     Frames(60);

@@ -179,6 +179,29 @@ TEST_F(ResourcesTest, PixelsAreDecodedOnFirstUse) {
     EXPECT_EQ(Resources::TextureBytes(), 3u * 2 * 4);
 }
 
+TEST_F(ResourcesTest, ForgottenPixelsAreReadAgainAndPixelsChangedInMemoryAreKept) {
+    ASSERT_TRUE(WritePng(generated / "Kept.png", 3, 2, kTeal));
+    ASSERT_TRUE(WritePng(generated / "Painted.png", 3, 2, kTeal));
+    Texture* kept = Resources::LoadTexture("Kept");
+    const std::vector<uint8_t> read(kept->pixels().begin(), kept->pixels().end());
+    const uint64_t revision = kept->revision();
+    kept->ForgetPixels();
+    EXPECT_FALSE(kept->decoded());
+    EXPECT_EQ(kept->pixelBytes(), 0u);
+    EXPECT_EQ(std::vector<uint8_t>(kept->pixels().begin(), kept->pixels().end()), read);
+    EXPECT_EQ(kept->revision(), revision);
+
+    Texture* painted = Resources::LoadTexture("Painted");
+    painted->EditPixels()[0] = 7;
+    painted->ForgetPixels();
+    EXPECT_TRUE(painted->decoded());
+    EXPECT_EQ(painted->pixels()[0], 7);
+
+    auto made = Texture::FromPixels("Made", 1, 1, {1, 2, 3, 4});
+    made->ForgetPixels();
+    EXPECT_EQ(made->pixels()[0], 1);
+}
+
 TEST_F(ResourcesTest, PicturesWithoutAlphaAreKnownOpaqueFromTheHeader) {
     ASSERT_TRUE(WritePng(generated / "WithAlpha.png", 4, 4, kRed));
     ASSERT_TRUE(WriteRgbPng(generated / "Flat.png", 4, 4, false));
