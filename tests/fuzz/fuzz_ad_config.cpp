@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "../ulvane_ads/two_networks_placement.h"
 #include "UlvaneAds/Scripts/UlvaneAds.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
@@ -15,17 +16,6 @@
 #include "storage/player_prefs.h"
 
 namespace {
-// The play build's first placement: an Admob banner, interstitials and rewarded ads from both networks.
-Placement SceneConfiguration() {
-    Placement p;
-    p.name = PlacementName::Splash;
-    p.bannerAd = BannerAdNetwork::Admob;
-    p.bannerAdPosition = AdPosition::Bottom;
-    p.interstitialAdSequence = {InterstitialAdNetwork::Admob, InterstitialAdNetwork::Velmo};
-    p.rewardedVideoAdSequence = {RewardedVideoAdNetwork::Admob, RewardedVideoAdNetwork::Velmo};
-    return p;
-}
-
 void ShowInterstitials(UlvaneAds& ads) {
     for (int i = 0; i < 3; ++i) ads.ShowInterstitial(0);
 }
@@ -50,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ads = GameObject::Create("UlvaneAds")->AddComponent<UlvaneAds>();
             ads->bundleIdentifier = "com.studio.game";
             ads->adIds.velmoAdsGameId = "1234567";
-            ads->placements = {SceneConfiguration()};
+            ads->placements = {TwoNetworks()};
             return true;
         },
         error);

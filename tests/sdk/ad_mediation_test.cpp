@@ -8,28 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "../ad_networks/network_sdk_fixture.h"
 #include "core/engine.h"
-#include "core/log.h"
 
 namespace {
 constexpr const char* kUnit = "0123456789abcdef";
 
-class AdMediationTest : public ::testing::Test {
+class AdMediationTest : public NetworkSdkTest {
   protected:
-    void SetUp() override {
-        Engine::Instance().Reset();
-        Debug::SetEcho(false);
-    }
-    void TearDown() override {
-        Engine::Instance().Reset();
-        Debug::TakeLines();
-        Debug::SetEcho(true);
-    }
-
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Instance().Frame(1.0f / 60);
-    }
-
     static void Initialise() {
         AdMediationSdk::InitializeSdk();
         Frames(1);

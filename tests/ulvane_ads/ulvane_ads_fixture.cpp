@@ -14,16 +14,6 @@ void UlvaneAdsTest::TearDown() {
     GameStateTest::TearDown();
 }
 
-Placement UlvaneAdsTest::TwoNetworks() {
-    Placement p;
-    p.name = PlacementName::Splash;
-    p.bannerAd = BannerAdNetwork::Admob;
-    p.bannerAdPosition = AdPosition::Bottom;
-    p.interstitialAdSequence = {InterstitialAdNetwork::Admob, InterstitialAdNetwork::Velmo};
-    p.rewardedVideoAdSequence = {RewardedVideoAdNetwork::Admob, RewardedVideoAdNetwork::Velmo};
-    return p;
-}
-
 UlvaneAds* UlvaneAdsTest::StartFacade(const std::function<void(UlvaneAds&)>& configure, int frames) {
     // A facade of an earlier start survives scene loads: it goes first, so that the new one takes the slot.
     for (UlvaneAds* earlier : FindObjectsOfType<UlvaneAds>()) Destroy(earlier->gameObject());

@@ -8,6 +8,7 @@
 #include "UlvaneAds/Scripts/UlvaneAds.h"
 #include "game_state_fixture.h"
 #include "sdk/test_ads.h"
+#include "two_networks_placement.h"
 
 class UlvaneAdsTest : public GameStateTest {
   protected:
@@ -15,9 +16,6 @@ class UlvaneAdsTest : public GameStateTest {
     void SetUp() override;
     void TearDown() override;
 
-    // Placement 0 of the play build: an Admob banner at the bottom, interstitials and rewarded ads from
-    // Admob then Velmo, no failovers.
-    static Placement TwoNetworks();
     // Loads a scene holding the facade, lets `configure` set it up, runs its start and `frames` more
     // frames (enough for both adapters' initialisations and first loads by default).
     UlvaneAds* StartFacade(const std::function<void(UlvaneAds&)>& configure, int frames = 90);

@@ -4,14 +4,12 @@
 // the event-aware categories and 1 to 9 otherwise. Two seeds, so that the draws vary.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "headless_play.h"
+#include "numbered_sprites.h"
 
 namespace {
 
@@ -74,16 +72,10 @@ const std::vector<Category> kCategories = {
 
 constexpr int kTapsPerCategory = 3;
 
-struct Expectation {
-    std::string path;
-    std::string sprite;  // the expected path without the number
-    int lo, hi;
-};
-
 // The script for one game category, and what each `get` it prints must show. Outside events only the
 // event-aware categories are played: the others draw from 1 to 9 in events too, which the event run
 // checks.
-std::string Script(bool event, std::vector<Expectation>& expected) {
+std::string Script(bool event, std::vector<NumberedSprite>& expected) {
     std::ostringstream s;
     s << "game-set GameCategory " << (event ? "Event" : "null") << "\n"
       << "game-set EventType Haldi\n"
@@ -111,23 +103,10 @@ class OpponentPicks : public ::testing::TestWithParam<int> {};
 TEST_P(OpponentPicks, ComeFromTheCategorysRangeInAndOutsideEvents) {
     for (bool event : {false, true}) {
         SCOPED_TRACE(event ? "wedding event" : "no event");
-        std::vector<Expectation> expected;
+        std::vector<NumberedSprite> expected;
         const std::vector<std::string> lines =
             PlayHeadless(BD_GAME, Script(event, expected), GetParam(), "opponent_picks");
-        ASSERT_EQ(lines.size(), expected.size())
-            << "the script printed something besides its reads: " << (lines.empty() ? "" : lines.front());
-        const std::regex numbered("(.*?)([0-9]+)");
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const auto node = nlohmann::json::parse(lines[i]);
-            ASSERT_EQ(node.value("path", ""), expected[i].path) << lines[i];
-            const std::string sprite = node["sprite"].is_string() ? node["sprite"].get<std::string>() : "";
-            std::smatch m;
-            ASSERT_TRUE(std::regex_match(sprite, m, numbered)) << expected[i].path << ": " << lines[i];
-            EXPECT_EQ(m[1].str(), expected[i].sprite) << expected[i].path;
-            const int n = std::stoi(m[2].str());
-            EXPECT_GE(n, expected[i].lo) << sprite;
-            EXPECT_LE(n, expected[i].hi) << sprite;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectNumberedSprites(lines, expected));
     }
 }
 

@@ -3,14 +3,12 @@
 // one of entries 5 to 9 (items 6 to 10). Two seeds, so that the draws vary.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "headless_play.h"
+#include "numbered_sprites.h"
 
 namespace {
 
@@ -21,14 +19,8 @@ const char* const kTurns[] = {
     "Thumbs/Necklace/Necklace_",   "Thumbs/Bindi/Bindi_",     "Thumbs/Lips/LipStick_"};
 constexpr int kGames = 4;
 
-struct Expectation {
-    std::string path;
-    std::string prefix;
-    int lo, hi;
-};
-
 // Each game takes the left option at every turn; between the stages it waits out the ad break.
-std::string Script(std::vector<Expectation>& expected) {
+std::string Script(std::vector<NumberedSprite>& expected) {
     std::ostringstream s;
     for (int game = 0; game < kGames; ++game) {
         s << "scene LeftRight\nwait 2\n";
@@ -45,23 +37,10 @@ std::string Script(std::vector<Expectation>& expected) {
 class OptionRanges : public ::testing::TestWithParam<int> {};
 
 TEST_P(OptionRanges, RightComesFromTheFirstHalfOfTheListAndLeftFromTheSecond) {
-    std::vector<Expectation> expected;
+    std::vector<NumberedSprite> expected;
     const std::vector<std::string> lines =
         PlayHeadless(BD_GAME, Script(expected), GetParam(), "option_ranges");
-    ASSERT_EQ(lines.size(), expected.size())
-        << "the script printed something besides its reads: " << (lines.empty() ? "" : lines.front());
-    const std::regex numbered("(.*?)([0-9]+)");
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const auto node = nlohmann::json::parse(lines[i]);
-        ASSERT_EQ(node.value("path", ""), expected[i].path) << lines[i];
-        const std::string sprite = node["sprite"].is_string() ? node["sprite"].get<std::string>() : "";
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(sprite, m, numbered)) << "read " << i << ": " << lines[i];
-        EXPECT_EQ(m[1].str(), expected[i].prefix) << "read " << i;
-        const int n = std::stoi(m[2].str());
-        EXPECT_GE(n, expected[i].lo) << sprite;
-        EXPECT_LE(n, expected[i].hi) << sprite;
-    }
+    ExpectNumberedSprites(lines, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OptionRanges, ::testing::Values(1, 2));
