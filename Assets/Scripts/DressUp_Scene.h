@@ -251,6 +251,8 @@ class DressUp_Scene : public Component {
     // Asks for the pictures of an item panel, and of the skin tones and backgrounds its items show at
     // once, to be made ready while the panel opens.
     void WarmUpPanel(GameObject* panel) const;
+    // Gives back the decoded skin-tone faces a closing skin-tone panel asked for and no tap used.
+    void ForgetPrefetchedFaces(GameObject* panel) const;
     Routine ItemProcedure(const ItemCategory& category, std::string item);
 
     // Helpers shared by the steps.

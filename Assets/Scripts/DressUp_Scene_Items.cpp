@@ -12,6 +12,7 @@
 #include "Scripts/SoundManager.h"
 #include "core/random.h"
 #include "render/sprite_renderer.h"
+#include "resources/resources.h"
 #include "tween/tween.h"
 #include "ui/button.h"
 
@@ -271,26 +272,47 @@ void DressUp_Scene::TapItem(const ItemCategory& category, Routine (DressUp_Scene
     submit_btn_appear();
 }
 
-void DressUp_Scene::WarmUpPanel(GameObject* panel) const {
-    WarmUpPictures(panel);
-    // A skin-tone or background tap shows its pictures in the tap's frame: they are made ready for
-    // every item of the panel. (An outfit item shows after its wait, made ready at the tap.)
-    static const std::map<std::string, std::vector<std::string>, std::less<>> kFolders{
-        {"FacePowder", {kRoot + "SkinTones/FaceTones/", kRoot + "SkinTones/BodyTones/"}}, {"BG", {"BG/"}}};
-    const auto found = panel ? kFolders.find(panel->name()) : kFolders.end();
-    if (found == kFolders.end()) return;
-    // Item buttons are named after their pictures.
+namespace {
+const std::string kFaceTones = kRoot + "SkinTones/FaceTones/";
+
+// The item buttons of a panel, by name (they are named after their pictures).
+std::vector<std::string> PanelItems(GameObject* panel) {
+    std::vector<std::string> items;
     std::vector<Transform*> open{panel->transform()};
     while (!open.empty()) {
         Transform* t = open.back();
         open.pop_back();
         for (Transform* child : t->children()) open.push_back(child);
         const std::string& item = t->gameObject()->name();
-        if (!t->gameObject()->GetComponent<Button>() || item.starts_with("Remove_")) continue;
+        if (t->gameObject()->GetComponent<Button>() && !item.starts_with("Remove_")) items.push_back(item);
+    }
+    return items;
+}
+}  // namespace
+
+void DressUp_Scene::WarmUpPanel(GameObject* panel) const {
+    WarmUpPictures(panel);
+    // A skin-tone or background tap shows its pictures in the tap's frame: they are made ready for
+    // every item of the panel. (An outfit item shows after its wait, made ready at the tap.)
+    static const std::map<std::string, std::vector<std::string>, std::less<>> kFolders{
+        {"FacePowder", {kFaceTones, kRoot + "SkinTones/BodyTones/"}}, {"BG", {"BG/"}}};
+    const auto found = panel ? kFolders.find(panel->name()) : kFolders.end();
+    if (found == kFolders.end()) return;
+    for (const std::string& item : PanelItems(panel)) {
         for (const std::string& folder : found->second) WarmUpPicture(folder + item);
         // A skin-tone tap shapes the sparkle on the new face, which reads its pixels.
-        if (found->first == "FacePowder") PrefetchPicture(found->second[0] + item);
+        if (found->first == "FacePowder") PrefetchPicture(kFaceTones + item);
     }
+}
+
+void DressUp_Scene::ForgetPrefetchedFaces(GameObject* panel) const {
+    if (!panel || panel->name() != "FacePowder") return;
+    // The face on the player is left to its sparkle, which gives its pixels back when it ends.
+    const SpriteRenderer* shown = Renderer(charObj.get());
+    const Texture* worn = shown && shown->sprite ? shown->sprite->texture() : nullptr;
+    for (const std::string& item : PanelItems(panel))
+        if (Sprite* face = Resources::LoadSprite(kFaceTones + item); face && face->texture() != worn)
+            face->texture()->ForgetPixels();
 }
 
 Routine DressUp_Scene::ItemProcedure(const ItemCategory& category, std::string item) {

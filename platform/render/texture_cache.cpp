@@ -96,6 +96,12 @@ std::future<TextureCache::LevelPixels> PrepareOnWorker(const std::string& file, 
 bool Ready(const std::future<TextureCache::LevelPixels>& job) {
     return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
+
+// A render target that knows it is transparent everywhere (never drawn into).
+bool NothingDrawn(const Texture& texture) {
+    const std::optional<PixelRect>& drawn = texture.transparentOutside();
+    return drawn && (drawn->width <= 0 || drawn->height <= 0);
+}
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, bool smooth) : renderer_(renderer), smooth_(smooth) {
@@ -245,7 +251,9 @@ void TextureCache::WarmUpStep() {
             it != entries_.end() && !it->second.owner.expired() && Uploaded(it->second, *t))
             continue;
         if (t->decoded() || t->file().empty()) {
-            // In memory already (a painter's canvas): no decode, only the upload.
+            // In memory already (a painter's canvas): no decode, only the upload. A canvas that was
+            // never drawn into is not drawn at all, so it waits for its first stroke.
+            if (NothingDrawn(*t)) continue;
             Entry& e = EntryFor(t);
             if (!e.failed) uploaded = Upload(e, *t, WarmLevel(*t)) != nullptr;
             e.warmedOnly = true;

@@ -1,5 +1,6 @@
 #include "resources/texture.h"
 
+#include <chrono>
 #include <system_error>
 
 #include "core/log.h"
@@ -95,6 +96,10 @@ void Texture::AdoptDecoded(DecodedPicture picture) {
 }
 
 void Texture::ForgetPixels() {
+    // A finished prefetch nobody took is dropped; one still decoding is left to finish (dropping it
+    // would wait for the worker).
+    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        pending_ = {};
     if (!decoded_ || file_.empty() || changedInMemory_) return;
     std::vector<uint8_t>().swap(pixels_);
     decoded_ = false;

@@ -54,7 +54,8 @@ class Texture {
     bool decoding() const { return pending_.valid(); }
     // Gives back the decoded copy of a picture file's pixels while they are still the file's (never
     // edited or replaced); the next pixels() reads the file again, and the revision stays, so a GPU copy
-    // is not uploaded again. Nothing for a texture made or changed in memory, or not decoded.
+    // is not uploaded again. Nothing for a texture made or changed in memory, or not decoded. A finished
+    // prefetch not yet taken up is given back too.
     void ForgetPixels();
     // Bytes of decoded pixels held (0 until decoded).
     size_t pixelBytes() const { return pixels_.size(); }

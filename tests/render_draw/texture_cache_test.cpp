@@ -1,5 +1,6 @@
 // The texture cache off the frame's critical path: a new level of a picture is made on a worker while
-// an uploaded level stands in, and pictures asked for ahead are uploaded before their first draw.
+// an uploaded level stands in, and pictures asked for ahead are uploaded before their first draw
+// (a render target only once something was drawn into it).
 #include "render/texture_cache.h"
 
 #include <unistd.h>
@@ -72,10 +73,18 @@ TEST_F(TextureCacheTest, PicturesAskedForAheadAreUploadedBeforeTheyAreDrawn) {
     TextureCache& cache = backend_->textures();
     const std::shared_ptr<Texture> first = Picture("first.png", 32), second = Picture("second.png", 48);
     const std::shared_ptr<Texture> canvas = Texture::FromPixels("canvas", 8, 8, std::vector<uint8_t>(256, 9));
+    // A render target not yet drawn into waits for its first stroke.
+    const std::shared_ptr<Texture> blank = Texture::FromPixels("blank", 8, 8, std::vector<uint8_t>(256, 0));
+    blank->SetTransparentOutside(PixelRect{});
     const size_t before = cache.size();
-    for (const auto& t : {first, second, canvas, first}) WarmUp::Request(t);
+    for (const auto& t : {first, second, blank, canvas, first}) WarmUp::Request(t);
     EXPECT_TRUE(Until([&] { cache.EndFrame(); }, [&] { return cache.size() == before + 3; }));
+    for (int frame = 0; frame < 4; ++frame) cache.EndFrame();
     EXPECT_EQ(cache.size(), before + 3);
+    blank->SetTransparentOutside(PixelRect{2, 2, 3, 3});
+    WarmUp::Request(blank);
+    cache.EndFrame();
+    EXPECT_EQ(cache.size(), before + 4);
     EXPECT_FALSE(first->decoded());
     // Their first draw finds them: nothing is made again.
     int level = 0;

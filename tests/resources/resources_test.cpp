@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "../storage/temp_dir.h"
 #include "core/log.h"
@@ -200,6 +202,18 @@ TEST_F(ResourcesTest, ForgottenPixelsAreReadAgainAndPixelsChangedInMemoryAreKept
     auto made = Texture::FromPixels("Made", 1, 1, {1, 2, 3, 4});
     made->ForgetPixels();
     EXPECT_EQ(made->pixels()[0], 1);
+
+    // A prefetch nobody took up is given back once it has finished, and read again when needed.
+    kept->ForgetPixels();
+    kept->Prefetch();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (kept->decoding() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        kept->ForgetPixels();
+    }
+    EXPECT_FALSE(kept->decoding());
+    EXPECT_FALSE(kept->decoded());
+    EXPECT_EQ(std::vector<uint8_t>(kept->pixels().begin(), kept->pixels().end()), read);
 }
 
 TEST_F(ResourcesTest, PicturesWithoutAlphaAreKnownOpaqueFromTheHeader) {
