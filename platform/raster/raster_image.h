@@ -1,0 +1,33 @@
+#pragma once
+// RasterImage: a picture the rasterizer draws from: ARGB8888 pixels (0xAARRGGBB in a 32-bit word, the
+// alpha not premultiplied), top row first, with each row's span of visible pixels, so that the
+// transparent parts of a picture cost nothing to draw.
+#include <cstdint>
+#include <vector>
+
+class RasterImage {
+  public:
+    // `pixels` holds width × height words (a buffer of another size is replaced by transparent pixels).
+    RasterImage(int width, int height, std::vector<uint32_t> pixels);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const uint32_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    // The pixels of row y whose alpha is above 0 lie in [spanBegin(y), spanEnd(y)); equal for a row
+    // with none.
+    int spanBegin(int y) const { return spans_[y].begin; }
+    int spanEnd(int y) const { return spans_[y].end; }
+    // Every pixel has alpha 255.
+    bool opaque() const { return opaque_; }
+    // Bytes held (pixels and spans).
+    size_t bytes() const;
+
+  private:
+    struct Span {
+        int32_t begin = 0, end = 0;
+    };
+    int width_, height_;
+    std::vector<uint32_t> pixels_;
+    std::vector<Span> spans_;
+    bool opaque_ = false;
+};
