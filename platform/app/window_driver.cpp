@@ -99,17 +99,24 @@ class Window {
         return true;
     }
 
-    // Minimised or out of focus is the application's pause; restored and focused again its resume.
+    // Minimised or out of focus is the application's pause; restored and focused again its resume. A
+    // window exposed, restored or resized shows a whole frame next.
     void HandleWindowEvent(Uint8 event) {
         switch (event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 FitScreen();
+                backend_->DrawWholeNext();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                backend_->DrawWholeNext();
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 SetPaused(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
+                backend_->DrawWholeNext();
+                [[fallthrough]];
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SetPaused(false);
                 break;

@@ -1,13 +1,10 @@
 #include "render/frame_damage.h"
 
 #include <algorithm>
+#include <cstddef>
 
 bool DamageRect::Intersects(const DamageRect& o) const {
     return !Intersection(o).empty();
-}
-
-bool DamageRect::Contains(const DamageRect& o) const {
-    return o.empty() || (x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1);
 }
 
 DamageRect DamageRect::Intersection(const DamageRect& o) const {
@@ -33,34 +30,68 @@ bool FrameDamage::Same(const Call& a, const Call& b) {
     return a.key == b.key && a.bounds == b.bounds && a.texture.lock() == b.texture.lock();
 }
 
-std::optional<DamageRect> FrameDamage::Damage() const {
-    if (!previousValid_ || frameKey_ != previousKey_) return std::nullopt;
-    DamageRect damage;
+namespace {
+DamageRect Bounding(DamageRect a, const DamageRect& b) {
+    a.Add(b);
+    return a;
+}
+
+// What the bounding box of `a` and `b` costs to draw beyond drawing them apart (0 or less: no more).
+int64_t MergeCost(const DamageRect& a, const DamageRect& b) {
+    return Bounding(a, b).area() - a.area() - b.area() - FrameDamage::kRegionCost;
+}
+}  // namespace
+
+void FrameDamage::Merge(std::vector<DamageRect>& rects, DamageRect rect) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = rects.begin(); it != rects.end(); ++it)
+            if (it->Intersects(rect) || MergeCost(*it, rect) <= 0) {
+                rect.Add(*it);
+                rects.erase(it);
+                merged = true;
+                break;
+            }
+    }
+    rects.push_back(rect);
+    if (rects.size() <= kMaxRects) return;
+    size_t bestI = 0, bestJ = 1;
+    int64_t best = MergeCost(rects[0], rects[1]);
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            if (const int64_t cost = MergeCost(rects[i], rects[j]); cost < best)
+                best = cost, bestI = i, bestJ = j;
+    const DamageRect pair = Bounding(rects[bestI], rects[bestJ]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestI));
+    Merge(rects, pair);
+}
+
+bool FrameDamage::Damage(std::vector<DamageRect>& rects) const {
+    rects.clear();
+    if (!previousValid_ || frameKey_ != previousKey_) return false;
+    const DamageRect output{0, 0, width_, height_};
+    const auto add = [&](const Call& call) {
+        const DamageRect cut = call.bounds.Intersection(output);
+        if (!cut.empty()) Merge(rects, cut);
+    };
     const size_t n = previous_.size(), m = current_.size();
     if (n == m) {
         for (size_t i = 0; i < n; ++i)
             if (!Same(previous_[i], current_[i])) {
-                damage.Add(previous_[i].bounds);
-                damage.Add(current_[i].bounds);
+                add(previous_[i]);
+                add(current_[i]);
             }
     } else {
         size_t start = 0, end = 0;
         while (start < std::min(n, m) && Same(previous_[start], current_[start])) ++start;
         while (end < std::min(n, m) - start && Same(previous_[n - 1 - end], current_[m - 1 - end])) ++end;
-        for (size_t i = start; i < n - end; ++i) damage.Add(previous_[i].bounds);
-        for (size_t i = start; i < m - end; ++i) damage.Add(current_[i].bounds);
+        for (size_t i = start; i < n - end; ++i) add(previous_[i]);
+        for (size_t i = start; i < m - end; ++i) add(current_[i]);
     }
-    if (damage.empty()) return damage;
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const Call& call : current_)
-            if (!call.cutExact && damage.Intersects(call.bounds) && !damage.Contains(call.bounds)) {
-                damage.Add(call.bounds);
-                grown = true;
-            }
-    }
-    if (double(damage.area()) > kWholeShare * double(width_) * double(height_)) return std::nullopt;
-    return damage;
+    int64_t area = 0;
+    for (const DamageRect& r : rects) area += r.area();
+    return double(area) <= kWholeShare * double(width_) * double(height_);
 }
 
 void FrameDamage::Finish() {

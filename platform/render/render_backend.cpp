@@ -6,15 +6,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
+#include "core/log.h"
 #include "render/fnv_hash.h"
 
-static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex) &&
-                  offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color) &&
-                  offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord),
-              "DrawVertex must have the layout of SDL_Vertex");
+static_assert(sizeof(DrawVertex) == sizeof(RasterVertex) &&
+                  offsetof(DrawVertex, r) == offsetof(RasterVertex, r) &&
+                  offsetof(DrawVertex, a) == offsetof(RasterVertex, a) &&
+                  offsetof(DrawVertex, u) == offsetof(RasterVertex, u) &&
+                  offsetof(DrawVertex, v) == offsetof(RasterVertex, v),
+              "DrawVertex must have the layout of RasterVertex");
 
 namespace {
 // The reduced level of a texture to draw `source` pixels into `dest` pixels: the largest that still has
@@ -26,152 +30,158 @@ int LevelFor(float sourceW, float sourceH, float destW, float destH) {
     return std::min(static_cast<int>(std::log2(shrink)), TextureCache::kLevels - 1);
 }
 
-// The texels [x0, x1) × [y0, y1) of the full-size texture as a whole-texel region of a level.
-SDL_Rect SourceAtLevel(float x0, float y0, float x1, float y1, int level, int textureW, int textureH) {
-    const float scale = static_cast<float>(1 << level);
-    const int w = TextureCache::LevelSize(textureW, level), h = TextureCache::LevelSize(textureH, level);
-    const int ix0 = std::clamp(static_cast<int>(std::lround(x0 / scale)), 0, w - 1);
-    const int iy0 = std::clamp(static_cast<int>(std::lround(y0 / scale)), 0, h - 1);
-    const int ix1 = std::clamp(static_cast<int>(std::lround(x1 / scale)), ix0 + 1, w);
-    const int iy1 = std::clamp(static_cast<int>(std::lround(y1 / scale)), iy0 + 1, h);
-    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+// The output pixels whose centres can lie in [x0, x1) × [y0, y1).
+DamageRect Outward(float x0, float y0, float x1, float y1) {
+    return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+            static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))};
 }
 
-// Cuts an unturned quad to the clip rectangle, and its source in proportion (SDL's own clipping of
-// scaled copies loses a stretched small texture altogether). False when nothing is left.
-bool CutToClip(Rect& dest, const Rect& clip, bool flipX, bool flipY, float& sx0, float& sy0, float& sx1,
-               float& sy1) {
-    const float x0 = std::max(dest.x, clip.x), x1 = std::min(dest.xMax(), clip.xMax());
-    const float y0 = std::max(dest.y, clip.y), y1 = std::min(dest.yMax(), clip.yMax());
-    if (x1 <= x0 || y1 <= y0) return false;
-    if (x0 == dest.x && x1 == dest.xMax() && y0 == dest.y && y1 == dest.yMax()) return true;
-    float left = (x0 - dest.x) / dest.width, right = (dest.xMax() - x1) / dest.width;
-    float top = (y0 - dest.y) / dest.height, bottom = (dest.yMax() - y1) / dest.height;
-    if (flipX) std::swap(left, right);
-    if (flipY) std::swap(top, bottom);
-    const float w = sx1 - sx0, h = sy1 - sy0;
-    sx0 += left * w, sx1 -= right * w, sy0 += top * h, sy1 -= bottom * h;
-    dest = {x0, y0, x1 - x0, y1 - y0};
-    return true;
+RasterRect ToRaster(const DamageRect& r) {
+    return {r.x0, r.y0, r.x1, r.y1};
 }
 
-// Cuts an unturned quad to the part of its source inside `content` (texels; outside it the texture is
-// transparent). False when nothing of it is left to see.
-bool CutToContent(Rect& dest, const PixelRect& content, bool flipX, bool flipY, float& sx0, float& sy0,
-                  float& sx1, float& sy1) {
+DamageRect ToDamage(const RasterRect& r) {
+    return {r.x0, r.y0, r.x1, r.y1};
+}
+
+// Cuts the clip of an unturned copy to the output pixels near the part of its source inside `content`
+// (texels of the full-size texture; outside it the texture is transparent, so a pixel farther away is
+// left as it is anyway). `texel` is the size of a texel of the level drawn, in full-size texels. False
+// when nothing of it is left to see.
+bool ClipToContent(RasterCall& call, const PixelRect& content, float sx0, float sy0, float sx1, float sy1,
+                   bool flipX, bool flipY, float texel) {
     if (content.width <= 0 || content.height <= 0 || !(sx1 > sx0) || !(sy1 > sy0)) return false;
-    float fx0 = std::clamp((static_cast<float>(content.x) - sx0) / (sx1 - sx0), 0.0f, 1.0f);
-    float fx1 = std::clamp((static_cast<float>(content.x + content.width) - sx0) / (sx1 - sx0), 0.0f, 1.0f);
-    float fy0 = std::clamp((static_cast<float>(content.y) - sy0) / (sy1 - sy0), 0.0f, 1.0f);
-    float fy1 = std::clamp((static_cast<float>(content.y + content.height) - sy0) / (sy1 - sy0), 0.0f, 1.0f);
+    // The content with the texels a smooth sample reaches from it.
+    const float cx0 = static_cast<float>(content.x) - texel,
+                cx1 = static_cast<float>(content.x + content.width) + texel;
+    const float cy0 = static_cast<float>(content.y) - texel,
+                cy1 = static_cast<float>(content.y + content.height) + texel;
+    float fx0 = std::clamp((cx0 - sx0) / (sx1 - sx0), 0.0f, 1.0f),
+          fx1 = std::clamp((cx1 - sx0) / (sx1 - sx0), 0.0f, 1.0f);
+    float fy0 = std::clamp((cy0 - sy0) / (sy1 - sy0), 0.0f, 1.0f),
+          fy1 = std::clamp((cy1 - sy0) / (sy1 - sy0), 0.0f, 1.0f);
     if (flipX) std::tie(fx0, fx1) = std::pair(1 - fx1, 1 - fx0);
     if (flipY) std::tie(fy0, fy1) = std::pair(1 - fy1, 1 - fy0);
-    const Rect visible(dest.x + fx0 * dest.width, dest.y + fy0 * dest.height, (fx1 - fx0) * dest.width,
-                       (fy1 - fy0) * dest.height);
-    return CutToClip(dest, visible, flipX, flipY, sx0, sy0, sx1, sy1);
+    // A pixel of margin for the rounding of the mapping.
+    const DamageRect visible = Outward(call.dx + fx0 * call.dw - 1, call.dy + fy0 * call.dh - 1,
+                                       call.dx + fx1 * call.dw + 1, call.dy + fy1 * call.dh + 1);
+    call.clip = ToRaster(ToDamage(call.clip).Intersection(visible));
+    return !call.clip.empty();
+}
+
+bool DrawsArgb(const SDL_Surface* surface) {
+    return surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+           surface->format->format == SDL_PIXELFORMAT_XRGB8888;
 }
 }  // namespace
 
 std::unique_ptr<RenderBackend> RenderBackend::ForWindow(SDL_Window* window, std::string& error) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
+    // X11 shows a window surface straight from shared memory, rectangle by rectangle; a texture
+    // framebuffer would send all of it through OpenGL each time. SDL_FRAMEBUFFER_ACCELERATION in the
+    // environment still decides.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    std::unique_ptr<RenderBackend> backend(new RenderBackend(window, nullptr));
+    if (!backend->Acquire()) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
         return nullptr;
     }
-    return std::unique_ptr<RenderBackend>(new RenderBackend(renderer, nullptr, true));
+    return backend;
 }
 
 std::unique_ptr<RenderBackend> RenderBackend::Offscreen(int width, int height, std::string& error) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                                           SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
+    if (!surface) {
         error = std::string("cannot make an offscreen image: ") + SDL_GetError();
-        if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<RenderBackend>(new RenderBackend(renderer, surface, true));
+    return std::unique_ptr<RenderBackend>(new RenderBackend(nullptr, surface));
 }
 
-// One SDL drawing call of a frame, worked out before any is made.
-struct RenderBackend::Call {
-    enum class Op : uint8_t { Fill, Copy, CopyEx, Geometry };
-    Op op = Op::Fill;
-    SDL_Texture* sdl = nullptr;
-    uint64_t revision = 0;
-    SDL_Rect src{0, 0, 0, 0};
-    SDL_FRect dst{0, 0, 0, 0};
-    SDL_FPoint pivot{0, 0};
-    double angle = 0;
-    int flip = 0;
-    Tint tint;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    const DrawVertex* vertices = nullptr;  // Geometry: the list's, valid for the frame
-    uint32_t count = 0;
-    DamageRect clip, bounds;  // the clip in whole pixels; the pixels it can touch, within the clip
-};
-
-RenderBackend::RenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool smooth)
-    : renderer_(renderer), surface_(surface), cache_(std::make_unique<TextureCache>(renderer, smooth)) {}
+RenderBackend::RenderBackend(SDL_Window* window, SDL_Surface* offscreen)
+    : window_(window), own_(offscreen), target_(offscreen), cache_(std::make_unique<TextureCache>()) {
+    const RenderView output = view();
+    cache_->SetOutputSize(output.outputWidth(), output.outputHeight());
+}
 
 RenderBackend::~RenderBackend() {
     cache_.reset();
-    SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (own_) SDL_FreeSurface(own_);
 }
 
 RenderView RenderBackend::view() const {
+    if (!window_) return RenderView(own_->w, own_->h);
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
     return RenderView(w, h);
 }
 
-std::string RenderBackend::name() const {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+bool RenderBackend::Acquire() {
+    if (!window_) return true;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
+        if (!noSurfaceLogged_)
+            Debug::LogError(std::string("the window has no surface to draw into: ") + SDL_GetError());
+        noSurfaceLogged_ = true;
+        return false;
+    }
+    noSurfaceLogged_ = false;
+    if (surface == windowSurface_ && surface->w == windowW_ && surface->h == windowH_) return true;
+    // A new surface (the window was resized): its pixels are not the last frame's.
+    windowSurface_ = surface, windowW_ = surface->w, windowH_ = surface->h;
+    damage_.Forget();
+    if (DrawsArgb(surface)) {
+        if (own_) SDL_FreeSurface(own_);
+        own_ = nullptr;
+        target_ = surface;
+        return true;
+    }
+    // Another pixel format: drawn into a picture of our own, copied to the window when shown.
+    if (!own_ || own_->w != surface->w || own_->h != surface->h) {
+        if (own_) SDL_FreeSurface(own_);
+        own_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!own_) {
+            Debug::LogError(std::string("cannot make the window's picture: ") + SDL_GetError());
+            windowSurface_ = nullptr, target_ = nullptr;
+            return false;
+        }
+        SDL_SetSurfaceBlendMode(own_, SDL_BLENDMODE_NONE);
+    }
+    target_ = own_;
+    return true;
 }
 
-bool RenderBackend::vsync() const {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+void RenderBackend::DrawWholeNext() {
+    damage_.Forget();
 }
 
-namespace {
-DamageRect Outward(float x0, float y0, float x1, float y1) {
-    // A pixel of margin for SDL's rounding of fractional rectangles and filtered edges.
-    return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
-            static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
-}
-}  // namespace
-
-DamageRect RenderBackend::ClipPixels(const DrawList& list, uint16_t index) {
+RasterRect RenderBackend::ClipPixels(const DrawList& list, uint16_t index) {
     const Rect& c = list.clip(index);
     return {static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
             static_cast<int>(std::lround(c.x + c.width)), static_cast<int>(std::lround(c.y + c.height))};
 }
 
 void RenderBackend::Draw(const DrawList& list) {
+    if (!Acquire()) return;
     Prepare(list);
     damage_.Finish();
-    DrawCalls(nullptr);
+    const DamageRect all{0, 0, target_->w, target_->h};
+    DrawRegions({&all, 1});
     cache_->EndFrame();
 }
 
 void RenderBackend::DrawChanged(const DrawList& list) {
-    if (!surface_) {
-        Draw(list);
-        return;
-    }
+    if (!Acquire()) return;
     Prepare(list);
-    const std::optional<DamageRect> damage = damage_.Damage();
+    const bool inPart = damage_.Damage(damaged_);
     damage_.Finish();
-    if (!damage) {
-        DrawCalls(nullptr);
+    if (!inPart) {
+        const DamageRect all{0, 0, target_->w, target_->h};
+        DrawRegions({&all, 1});
         ++wholeDraws_;
-    } else if (!damage->empty()) {
-        DrawCalls(&*damage);
+    } else if (!damaged_.empty()) {
+        DrawRegions(damaged_);
         ++partDraws_;
     }
     cache_->EndFrame();
@@ -179,128 +189,108 @@ void RenderBackend::DrawChanged(const DrawList& list) {
 
 void RenderBackend::Prepare(const DrawList& list) {
     const RenderView view = list.view();
+    cache_->SetOutputSize(view.outputWidth(), view.outputHeight());
     FnvHash frame;
     frame.Add(view.outputWidth());
     frame.Add(view.outputHeight());
     const Rect& vp = view.viewport();
     for (float f : {vp.x, vp.y, vp.width, vp.height}) frame.Add(f);
-    background_ = Tint::Of(list.background());
-    for (uint8_t c : {background_.r, background_.g, background_.b}) frame.Add(c);
-    viewport_ = vp;
+    const Tint background = Tint::Of(list.background());
+    for (uint8_t c : {background.r, background.g, background.b}) frame.Add(c);
     damage_.Begin(view.outputWidth(), view.outputHeight(), frame.value());
     calls_.clear();
+    // The letterbox bars, then the viewport's background.
+    const RasterRect output{0, 0, view.outputWidth(), view.outputHeight()};
+    RasterCall bars;
+    bars.blend = RasterBlend::None;
+    bars.r = bars.g = bars.b = 0;
+    bars.clip = output;
+    bars.dw = static_cast<float>(output.x1), bars.dh = static_cast<float>(output.y1);
+    calls_.push_back(bars);
+    RasterCall fill = bars;
+    fill.r = background.r, fill.g = background.g, fill.b = background.b;
+    fill.dx = vp.x, fill.dy = vp.y, fill.dw = vp.width, fill.dh = vp.height;
+    calls_.push_back(fill);
+
     list.ForEach([&](const DrawItem& item) {
-        Call call;
+        RasterCall call;
         call.clip = ClipPixels(list, item.clip);
-        // SDL reads an empty clip rectangle as no clipping at all: draw nothing instead.
         if (call.clip.empty()) return;
-        const bool ready = item.kind == DrawItem::Kind::Quad ? PrepareQuad(item, list.clip(item.clip), call)
-                                                             : PrepareTriangles(list, item, call);
+        DamageRect bounds;
+        int level = 0;
+        const bool ready = item.kind == DrawItem::Kind::Quad
+                               ? PrepareQuad(item, call, bounds, level)
+                               : PrepareTriangles(list, item, call, bounds, level);
         if (!ready) return;
         FrameDamage::Call damaged;
-        damaged.key = Key(call);
-        if (item.texture && *item.texture) damaged.texture = *item.texture;
-        damaged.bounds = call.bounds.Intersection(call.clip);
-        damaged.cutExact = call.op == Call::Op::Fill ||
-                           (call.op == Call::Op::Copy && static_cast<float>(call.src.w) == call.dst.w &&
-                            static_cast<float>(call.src.h) == call.dst.h);
-        call.bounds = damaged.bounds;
+        const Texture* texture = item.texture ? item.texture->get() : nullptr;
+        damaged.key = Key(call, texture ? texture->revision() : 0, level);
+        if (texture) damaged.texture = *item.texture;
+        damaged.bounds = bounds.Intersection(ToDamage(call.clip));
         damage_.Add(std::move(damaged));
         calls_.push_back(call);
     });
 }
 
-uint64_t RenderBackend::Key(const Call& call) const {
+uint64_t RenderBackend::Key(const RasterCall& call, uint64_t revision, int level) {
     FnvHash h;
     h.Add(call.op);
-    h.Add(call.sdl);
-    h.Add(call.revision);
-    for (int v : {call.src.x, call.src.y, call.src.w, call.src.h, call.clip.x0, call.clip.y0, call.clip.x1,
-                  call.clip.y1, call.flip, static_cast<int>(call.blend)})
+    h.Add(call.blend);
+    h.Add(call.image);
+    h.Add(revision);
+    for (int v :
+         {level, call.clip.x0, call.clip.y0, call.clip.x1, call.clip.y1, int(call.flipX), int(call.flipY)})
         h.Add(v);
-    for (float f : {call.dst.x, call.dst.y, call.dst.w, call.dst.h, call.pivot.x, call.pivot.y}) h.Add(f);
+    for (float f :
+         {call.sx, call.sy, call.sw, call.sh, call.dx, call.dy, call.dw, call.dh, call.pivotX, call.pivotY})
+        h.Add(f);
     h.Add(call.angle);
-    for (uint8_t c : {call.tint.r, call.tint.g, call.tint.b, call.tint.a}) h.Add(c);
+    for (uint8_t c : {call.r, call.g, call.b, call.a}) h.Add(c);
     for (uint32_t i = 0; i < call.count; ++i) {
-        const DrawVertex& v = call.vertices[i];
+        const RasterVertex& v = call.vertices[i];
         for (float f : {v.x, v.y, v.u, v.v}) h.Add(f);
         for (uint8_t c : {v.r, v.g, v.b, v.a}) h.Add(c);
     }
     return h.value();
 }
 
-void RenderBackend::DrawCalls(const DamageRect* damage) {
-    SDL_Rect all{0, 0, 0, 0};
-    if (damage) {
-        all = {damage->x0, damage->y0, damage->x1 - damage->x0, damage->y1 - damage->y0};
-        SDL_RenderSetClipRect(renderer_, &all);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (damage)
-        SDL_RenderFillRect(renderer_, &all);
-    else
-        SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
-    const SDL_FRect viewport{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
-    SDL_RenderFillRectF(renderer_, &viewport);
-
-    DamageRect clip;
-    bool clipSet = false;
-    for (const Call& call : calls_) {
-        DamageRect cut = call.clip;
-        if (damage) {
-            if (!call.bounds.Intersects(*damage)) continue;
-            cut = cut.Intersection(*damage);
-        }
-        if (!clipSet || !(cut == clip)) {
-            const SDL_Rect rect{cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0};
-            SDL_RenderSetClipRect(renderer_, &rect);
-            clip = cut, clipSet = true;
-        }
-        Issue(call);
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-bool RenderBackend::PrepareQuad(const DrawItem& item, const Rect& clip, Call& call) {
+bool RenderBackend::PrepareQuad(const DrawItem& item, RasterCall& call, DamageRect& bounds, int& level) {
     const Texture* texture = item.texture ? item.texture->get() : nullptr;
-    call.blend = item.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    call.tint = item.tint;
-    Rect dest = item.dest;
+    call.blend = item.additive ? RasterBlend::Add : RasterBlend::Blend;
+    call.r = item.tint.r, call.g = item.tint.g, call.b = item.tint.b, call.a = item.tint.a;
+    const Rect& dest = item.dest;
+    call.dx = dest.x, call.dy = dest.y, call.dw = dest.width, call.dh = dest.height;
     if (!texture && item.angle == 0) {
-        call.op = Call::Op::Fill;
-        call.dst = {dest.x, dest.y, dest.width, dest.height};
-        call.bounds = Outward(dest.x, dest.y, dest.xMax(), dest.yMax());
+        call.op = RasterCall::Op::Fill;
+        bounds = Outward(dest.x, dest.y, dest.xMax(), dest.yMax());
         return true;
     }
-    float sx0 = 0, sy0 = 0, sx1 = 1, sy1 = 1;  // the source, in texels of the full-size texture
+    call.op = RasterCall::Op::Copy;
+    call.sw = call.sh = 1;  // an untextured turned quad: plain white
     if (texture) {
-        sx0 = static_cast<float>(item.source.x), sy0 = static_cast<float>(item.source.y);
-        sx1 = sx0 + static_cast<float>(item.source.width), sy1 = sy0 + static_cast<float>(item.source.height);
+        const float sx0 = static_cast<float>(item.source.x), sy0 = static_cast<float>(item.source.y);
+        const float sx1 = sx0 + static_cast<float>(item.source.width);
+        const float sy1 = sy0 + static_cast<float>(item.source.height);
+        level = LevelFor(sx1 - sx0, sy1 - sy0, dest.width, dest.height);
+        call.image = cache_->Get(*item.texture, level);
+        if (!call.image) return false;
+        const float scale = static_cast<float>(1 << level);
+        if (item.angle == 0 && texture->transparentOutside() &&
+            !ClipToContent(call, *texture->transparentOutside(), sx0, sy0, sx1, sy1, item.flipX, item.flipY,
+                           scale))
+            return false;
+        const float w = static_cast<float>(call.image->width()), h = static_cast<float>(call.image->height());
+        const float lx0 = std::clamp(sx0 / scale, 0.0f, w), ly0 = std::clamp(sy0 / scale, 0.0f, h);
+        call.sx = lx0, call.sy = ly0;
+        call.sw = std::clamp(sx1 / scale, lx0, w) - lx0, call.sh = std::clamp(sy1 / scale, ly0, h) - ly0;
     }
-    if (item.angle == 0 && !CutToClip(dest, clip, item.flipX, item.flipY, sx0, sy0, sx1, sy1)) return false;
-    if (texture && item.angle == 0 && texture->transparentOutside() &&
-        !CutToContent(dest, *texture->transparentOutside(), item.flipX, item.flipY, sx0, sy0, sx1, sy1))
-        return false;
-    int level = texture ? LevelFor(sx1 - sx0, sy1 - sy0, dest.width, dest.height) : 0;
-    call.sdl = texture ? cache_->Get(*item.texture, level) : cache_->White();
-    if (!call.sdl) return false;
-    call.revision = texture ? texture->revision() : 0;
-    call.src = {0, 0, 1, 1};
-    if (texture) call.src = SourceAtLevel(sx0, sy0, sx1, sy1, level, texture->width(), texture->height());
-    call.dst = {dest.x, dest.y, dest.width, dest.height};
-    call.pivot = {item.pivot.x, item.pivot.y};
-    call.flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-    call.angle = item.angle;
-    if (item.angle == 0 && call.flip == SDL_FLIP_NONE) {
-        call.op = Call::Op::Copy;
-        call.bounds = Outward(dest.x, dest.y, dest.xMax(), dest.yMax());
+    call.flipX = item.flipX, call.flipY = item.flipY;
+    if (item.angle == 0) {
+        bounds = Outward(dest.x, dest.y, dest.xMax(), dest.yMax());
         return true;
     }
-    call.op = Call::Op::CopyEx;
+    call.angle = item.angle;
+    call.pivotX = item.pivot.x, call.pivotY = item.pivot.y;
     // The turned corners' bounding box.
     const double radians = item.angle * M_PI / 180.0, c = std::cos(radians), s = std::sin(radians);
     const float px = dest.x + item.pivot.x, py = dest.y + item.pivot.y;
@@ -311,73 +301,81 @@ bool RenderBackend::PrepareQuad(const DrawItem& item, const Rect& clip, Call& ca
         const float y = py + static_cast<float>((cx - px) * s + (cy - py) * c);
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     }
-    call.bounds = Outward(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
+    // A pixel of margin for the rounding of the turn.
+    bounds = Outward(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
     return true;
 }
 
-bool RenderBackend::PrepareTriangles(const DrawList& list, const DrawItem& item, Call& call) {
+bool RenderBackend::PrepareTriangles(const DrawList& list, const DrawItem& item, RasterCall& call,
+                                     DamageRect& bounds, int& level) {
     if (item.count < 3) return false;
     const DrawVertex* v = list.vertices().data() + item.first;
     const Texture* texture = item.texture ? item.texture->get() : nullptr;
     float x0 = v[0].x, x1 = x0, y0 = v[0].y, y1 = y0;
-    int level = 0;
     float u0 = v[0].u, u1 = u0, v0 = v[0].v, v1 = v0;
     for (uint32_t i = 1; i < item.count; ++i) {
         x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x), y0 = std::min(y0, v[i].y);
         y1 = std::max(y1, v[i].y), u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u);
         v0 = std::min(v0, v[i].v), v1 = std::max(v1, v[i].v);
     }
-    if (texture)
+    if (texture) {
         level = LevelFor((u1 - u0) * texture->width(), (v1 - v0) * texture->height(), x1 - x0, y1 - y0);
-    call.sdl = texture ? cache_->Get(*item.texture, level) : cache_->White();
-    if (!call.sdl) return false;
-    call.op = Call::Op::Geometry;
-    call.revision = texture ? texture->revision() : 0;
-    call.blend = item.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    call.vertices = v;
+        call.image = cache_->Get(*item.texture, level);
+        if (!call.image) return false;
+    }
+    call.op = RasterCall::Op::Triangles;
+    call.blend = item.additive ? RasterBlend::Add : RasterBlend::Blend;
+    call.vertices = reinterpret_cast<const RasterVertex*>(v);
     call.count = item.count;
-    call.bounds = Outward(x0, y0, x1, y1);
+    bounds = Outward(x0, y0, x1, y1);
     return true;
 }
 
-void RenderBackend::Issue(const Call& call) {
-    switch (call.op) {
-        case Call::Op::Fill:
-            SDL_SetRenderDrawBlendMode(renderer_, call.blend);
-            SDL_SetRenderDrawColor(renderer_, call.tint.r, call.tint.g, call.tint.b, call.tint.a);
-            SDL_RenderFillRectF(renderer_, &call.dst);
-            return;
-        case Call::Op::Copy:
-        case Call::Op::CopyEx:
-            SDL_SetTextureColorMod(call.sdl, call.tint.r, call.tint.g, call.tint.b);
-            SDL_SetTextureAlphaMod(call.sdl, call.tint.a);
-            SDL_SetTextureBlendMode(call.sdl, call.blend);
-            if (call.op == Call::Op::Copy)
-                SDL_RenderCopyF(renderer_, call.sdl, &call.src, &call.dst);
-            else
-                SDL_RenderCopyExF(renderer_, call.sdl, &call.src, &call.dst, call.angle, &call.pivot,
-                                  static_cast<SDL_RendererFlip>(call.flip));
-            return;
-        case Call::Op::Geometry:
-            SDL_SetTextureColorMod(call.sdl, 255, 255, 255);
-            SDL_SetTextureAlphaMod(call.sdl, 255);
-            SDL_SetTextureBlendMode(call.sdl, call.blend);
-            SDL_RenderGeometry(renderer_, call.sdl, reinterpret_cast<const SDL_Vertex*>(call.vertices),
-                               static_cast<int>(call.count), nullptr, 0);
-            return;
+void RenderBackend::DrawRegions(std::span<const DamageRect> regions) {
+    const DamageRect output{0, 0, target_->w, target_->h};
+    regions_.clear();
+    for (const DamageRect& r : regions) {
+        const DamageRect cut = r.Intersection(output);
+        if (cut.empty()) continue;
+        regions_.push_back(ToRaster(cut));
+        if (window_ && !showAll_) shown_.push_back(cut);
     }
+    if (window_ && regions_.size() == 1 && ToDamage(regions_[0]) == output) showAll_ = true;
+    const RasterTarget target{static_cast<uint32_t*>(target_->pixels), target_->w, target_->h,
+                              target_->pitch};
+    if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
+    raster_.Draw(target, calls_, regions_);
+    if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
 }
 
 void RenderBackend::Present() {
-    SDL_RenderPresent(renderer_);
+    if (window_ && windowSurface_ && (showAll_ || !shown_.empty())) {
+        if (showAll_) shown_.assign(1, DamageRect{0, 0, windowSurface_->w, windowSurface_->h});
+        std::vector<SDL_Rect> rects;
+        rects.reserve(shown_.size());
+        for (const DamageRect& r : shown_) rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+        // A picture of our own is copied into the window's surface, converted to its format.
+        if (own_)
+            for (SDL_Rect r : rects) {
+                SDL_Rect to = r;
+                SDL_BlitSurface(own_, &r, windowSurface_, &to);
+            }
+        const int shown =
+            showAll_ ? SDL_UpdateWindowSurface(window_)
+                     : SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        // The surface went away (a resize since the frame was drawn): the next frame is drawn whole.
+        if (shown != 0) damage_.Forget();
+    }
+    shown_.clear();
+    showAll_ = false;
 }
 
 bool RenderBackend::SavePng(const std::string& path, std::string& error) const {
-    if (!surface_) {
+    if (window_) {
         error = "only an offscreen image can be saved";
         return false;
     }
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+    if (IMG_SavePNG(own_, path.c_str()) != 0) {
         error = IMG_GetError();
         return false;
     }

@@ -1,31 +1,33 @@
 #pragma once
-// RenderBackend: draws a DrawList with SDL's 2D renderer. The same code draws into the desktop window
-// and into an offscreen image (SDL's software renderer on an ARGB surface), so that a screenshot shows
-// what the window shows.
+// RenderBackend: draws a DrawList with the engine's rasterizer (raster/rasterizer.h) into an SDL
+// surface: the desktop window's own surface, or an offscreen image (ARGB8888). The same code draws
+// both, so that a screenshot shows what the window shows.
 //
-// Textures are taken from a TextureCache of this renderer; drawing a frame clears the output to black
-// (the letterbox bars), fills the viewport with the frame's background and draws the items in order,
-// each clipped to its clip rectangle.
+// Pictures are taken from the backend's TextureCache; drawing a frame clears the output to black (the
+// letterbox bars), fills the viewport with the frame's background and draws the items in order, each
+// clipped to its clip rectangle.
 //
-// An offscreen image keeps its picture between frames, so DrawChanged draws only the part in which the
-// frame differs from the one drawn before (render/frame_damage.h), giving the same pixels as Draw.
+// The surface keeps its picture between frames, so DrawChanged draws only the parts in which the frame
+// differs from the one drawn before (render/frame_damage.h), giving the same pixels as Draw, and the
+// window shows only those parts. A window whose picture was lost or resized is drawn whole next.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "raster/rasterizer.h"
 #include "render/draw_list.h"
 #include "render/frame_damage.h"
 #include "render/render_view.h"
 #include "render/texture_cache.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Window;
 
 class RenderBackend {
   public:
-    // A renderer for a window: accelerated with vsync when the system offers it, else software.
+    // A backend drawing into the window's surface.
     static std::unique_ptr<RenderBackend> ForWindow(SDL_Window* window, std::string& error);
     // An offscreen image of the given size.
     static std::unique_ptr<RenderBackend> Offscreen(int width, int height, std::string& error);
@@ -36,49 +38,62 @@ class RenderBackend {
 
     // The output in pixels now (a window's may change with every resize).
     RenderView view() const;
-    // SDL's name of the renderer ("software", "opengl", ...).
-    std::string name() const;
-    // Whether Present waits for the display's refresh.
-    bool vsync() const;
+    // The name of the drawing code, for logs.
+    std::string name() const { return "raster"; }
+    // Whether Present waits for the display's refresh: never, the caller paces the frames.
+    bool vsync() const { return false; }
 
     // Draws the whole frame.
     void Draw(const DrawList& list);
-    // Draws the frame onto the picture of the one drawn before, only where it differs; a window, whose
-    // picture is not kept after it is shown, draws it whole.
+    // Draws the frame onto the picture of the one drawn before, only where it differs.
     void DrawChanged(const DrawList& list);
+    // What the window shows was lost (exposed, restored, resized): the next frame is drawn whole.
+    void DrawWholeNext();
     // How many DrawChanged frames were drawn whole, and how many in part.
     int wholeDraws() const { return wholeDraws_; }
     int partDraws() const { return partDraws_; }
-    // Shows the drawn frame (window).
+    // The rectangles the last DrawChanged drew in part (none after a frame drawn whole or unchanged).
+    const std::vector<DamageRect>& lastDamage() const { return damaged_; }
+    // Shows what was drawn since the last Present (window): only its rectangles, all of it after a whole
+    // draw.
     void Present();
 
     // Offscreen: the image drawn (ARGB8888), or null for a window.
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const { return window_ ? nullptr : target_; }
     // Offscreen: writes the image as a PNG file.
     bool SavePng(const std::string& path, std::string& error) const;
 
     TextureCache& textures() { return *cache_; }
 
   private:
-    RenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool smooth);
-    // One SDL drawing call of a frame, worked out before any is made.
-    struct Call;
-    static DamageRect ClipPixels(const DrawList& list, uint16_t index);
+    RenderBackend(SDL_Window* window, SDL_Surface* offscreen);
+    static RasterRect ClipPixels(const DrawList& list, uint16_t index);
+    // Makes sure of the surface drawn into (a window's is taken again after a resize); false when the
+    // window has none.
+    bool Acquire();
     // Works out the frame's calls and gives them to the damage tracker.
     void Prepare(const DrawList& list);
-    bool PrepareQuad(const DrawItem& item, const Rect& clip, Call& call);
-    bool PrepareTriangles(const DrawList& list, const DrawItem& item, Call& call);
-    uint64_t Key(const Call& call) const;
-    // Draws the calls, all of the output or only inside `damage`.
-    void DrawCalls(const DamageRect* damage);
-    void Issue(const Call& call);
+    // The call of an item and the output pixels it can touch; `level` receives the picture level drawn.
+    bool PrepareQuad(const DrawItem& item, RasterCall& call, DamageRect& bounds, int& level);
+    bool PrepareTriangles(const DrawList& list, const DrawItem& item, RasterCall& call, DamageRect& bounds,
+                          int& level);
+    static uint64_t Key(const RasterCall& call, uint64_t revision, int level);
+    // Draws the frame's calls inside `regions`, and remembers them for Present.
+    void DrawRegions(std::span<const DamageRect> regions);
 
-    SDL_Renderer* renderer_;
-    SDL_Surface* surface_;  // owned, offscreen only
+    SDL_Window* window_;             // null offscreen
+    SDL_Surface* own_ = nullptr;     // owned: the offscreen image, or the window's picture in ARGB8888
+    SDL_Surface* target_ = nullptr;  // drawn into: own_, or the window's surface
+    SDL_Surface* windowSurface_ = nullptr;
+    int windowW_ = 0, windowH_ = 0;  // the size of windowSurface_ when it was taken
+    bool noSurfaceLogged_ = false;
+    Rasterizer raster_;
     std::unique_ptr<TextureCache> cache_;
-    std::vector<Call> calls_;
+    std::vector<RasterCall> calls_;
     FrameDamage damage_;
-    Tint background_;
-    Rect viewport_;
+    std::vector<DamageRect> damaged_;
+    std::vector<RasterRect> regions_;
+    std::vector<DamageRect> shown_;  // drawn since the last Present
+    bool showAll_ = false;
     int wholeDraws_ = 0, partDraws_ = 0;
 };

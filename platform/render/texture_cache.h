@@ -1,6 +1,7 @@
 #pragma once
-// TextureCache: the SDL copies of the engine's textures for one SDL renderer. A texture is uploaded the
-// first time it is drawn and again only when its revision changes (a painter's render target changes
+// TextureCache: the engine's textures as the rasterizer draws them (raster/raster_image.h), for one
+// render backend. A texture is made into a picture the first time it is drawn and again only when its
+// revision changes (a painter's render target changes
 // every stroke). A picture file whose pixels nobody has asked for yet is read straight from its file,
 // so that drawing it leaves no decoded copy in the engine texture. Sprites drawn much smaller than their
 // pixels use a reduced copy (each level half the size of the one before, averaged by alpha), made on first
@@ -24,36 +25,34 @@
 #include <unordered_map>
 #include <vector>
 
+#include "raster/raster_image.h"
 #include "resources/png_decode.h"
 #include "resources/texture.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 class TextureCache {
   public:
     static constexpr int kLevels = 6;
 
-    // `smooth`: textures are sampled with linear filtering rather than the nearest pixel.
-    TextureCache(SDL_Renderer* renderer, bool smooth);
+    TextureCache();
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The SDL texture of `texture` at `level` (0 is full size; level L is 2^L times smaller, rounded up),
-    // uploaded or updated as needed; null when SDL cannot make it (logged once per texture). `level`
-    // becomes the level returned: another uploaded one while the picture decodes for this one.
-    SDL_Texture* Get(const std::shared_ptr<Texture>& texture, int& level);
-    // A 1 × 1 white texture, for untextured quads.
-    SDL_Texture* White() const { return white_; }
+    // The picture of `texture` at `level` (0 is full size; level L is 2^L times smaller, rounded up),
+    // made or updated as needed; null for a texture of no pixels, or when it cannot be made (logged once
+    // per texture). `level` becomes the level returned: another one already made while the picture
+    // decodes for this one.
+    const RasterImage* Get(const std::shared_ptr<Texture>& texture, int& level);
+    // The output drawn into, in pixels: a warm-up makes the smallest level that still covers it.
+    void SetOutputSize(int width, int height) { outputWidth_ = width, outputHeight_ = height; }
 
     // Size of a level of a texture of size n.
     static int LevelSize(int n, int level);
 
     // The pixels of one level of a picture, made on a worker: empty when the file did not decode.
     struct LevelPixels {
-        std::vector<uint8_t> argb;
-        int width = 0, height = 0, level = 0;
+        std::unique_ptr<RasterImage> image;
+        int level = 0;
     };
 
     // Called once per drawn frame: drops the entries of freed textures and those not drawn lately, and
@@ -64,7 +63,7 @@ class TextureCache {
   private:
     struct Entry {
         std::weak_ptr<Texture> owner;
-        SDL_Texture* levels[kLevels] = {};
+        std::unique_ptr<RasterImage> levels[kLevels];
         uint64_t revisions[kLevels] = {};
         uint64_t lastUsed = 0;
         bool failed = false;
@@ -74,9 +73,12 @@ class TextureCache {
     // The entry of `texture`, made (or renewed for a new texture at a freed one's address) as needed.
     Entry& EntryFor(const std::shared_ptr<Texture>& texture);
     // Makes `level` from the texture's pixels (from its file when nobody decoded it) and stores it.
-    SDL_Texture* Upload(Entry& entry, Texture& texture, int level);
-    // Puts w × h pixels of the SDL format into the entry's SDL texture of `level`.
-    SDL_Texture* Store(Entry& entry, const Texture& texture, int level, const uint8_t* pixels, int w, int h);
+    const RasterImage* Upload(Entry& entry, Texture& texture, int level);
+    // Makes `level` of w × h RGBA8 pixels and stores it as the entry's picture of that level.
+    const RasterImage* Store(Entry& entry, const Texture& texture, int level, const uint8_t* rgba, int w,
+                             int h);
+    // Stores a level made on a worker.
+    const RasterImage* Store(Entry& entry, const Texture& texture, LevelPixels prepared);
     // Takes new warm-up requests; uploads one that is decoded, starts the next ones.
     void WarmUpStep();
     // The level a warm-up uploads: the smallest still covering the whole output.
@@ -85,15 +87,11 @@ class TextureCache {
     static bool Uploaded(const Entry& entry, const Texture& texture);
     // The uploaded level of `entry` nearest to `level` (other than `level`) that is up to date, or -1.
     static int StandIn(const Entry& entry, const Texture& texture, int level);
-    void Release(Entry& entry);
 
-    SDL_Renderer* renderer_;
-    bool smooth_;
-    SDL_Texture* white_ = nullptr;
     std::unordered_map<const Texture*, Entry> entries_;
     uint64_t frame_ = 0;
-    std::vector<uint8_t> full_;        // the full-size pixels of the texture being uploaded
-    std::vector<uint8_t> scratch_[2];  // reduced pixel levels while they are made
+    int outputWidth_ = 0, outputHeight_ = 0;
+    std::vector<uint32_t> scratch_[2];  // reduced pixel levels while they are made
     struct WarmJob {
         std::weak_ptr<Texture> texture;
         std::future<LevelPixels> pixels;

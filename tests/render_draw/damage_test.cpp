@@ -1,6 +1,8 @@
 // Drawing only where a frame changed gives the pixels of drawing it whole: a scripted run of frames —
-// moves, tints, turns, flips, items that appear and go, pixels edited, order changes, a frame that
-// changes nothing — is drawn both ways on two offscreen images and compared frame by frame.
+// moves, tints, turns, flips, items that appear and go, pixels edited, order changes, changes far
+// apart drawn as several rectangles, a frame that changes nothing — is drawn both ways on two offscreen
+// images and compared frame by frame.
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -16,7 +18,7 @@ class DamageTest : public DrawTest {
         whole_ = RenderBackend::Offscreen(540, 960, error);
         ASSERT_TRUE(whole_) << error;
     }
-    // A sprite whose texels all differ (colour and alpha), so a copy scaled another way shows.
+    // A sprite whose texels all differ (colour and alpha), so a copy sampled another way shows.
     Sprite* Pattern(int w, int h, uint8_t alpha) {
         std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
         for (int y = 0; y < h; ++y)
@@ -50,7 +52,7 @@ TEST_F(DamageTest, EveryFrameHasThePixelsOfAWholeDraw) {
     const Vector3 unscaled{100.0f / kPixelsPerUnit, 100.0f / kPixelsPerUnit, 1};
     SpriteRenderer* back = Place("Back", Pattern(540, 900, 255), {0, 0});
     back->gameObject()->transform()->SetLocalScale(unscaled);
-    // Scaled: a clip cutting it would sample it anew, so the damage grows over it.
+    // Scaled: a region cutting it must sample it as a whole draw does.
     SpriteRenderer* scaled = Place("Scaled", Pattern(90, 80, 150), {-0.5f, 1.2f});
     scaled->gameObject()->transform()->SetLocalScale({1.7f, 1.3f, 1});
     SpriteRenderer* small = Place("Small", Pattern(40, 30, 120), {-1.5f, 3});
@@ -97,11 +99,25 @@ TEST_F(DamageTest, EveryFrameHasThePixelsOfAWholeDraw) {
              back->transform()->SetPosition({0.5f, -0.4f, 0});
          }},
         {"the added sprite goes", [&] { added->SetActive(false); }},
+        {"a turn and a tint far apart",
+         [&] {
+             turning->transform()->SetRotationZ(71);
+             icon->color = Color(0.4f, 1, 0.4f, 0.8f);
+         }},
+        {"three sprites apart move over the background",
+         [&] {
+             front->transform()->SetPosition({1.3f, 2.45f, 0});
+             flipping->transform()->SetPosition({-1.75f, -3.45f, 0});
+             scaled->transform()->SetPosition({-0.45f, 1.25f, 0});
+         }},
     };
+    size_t mostRects = 0;
     for (const auto& [name, step] : steps) {
         step();
         EXPECT_EQ(DrawBoth(), 0) << name;
+        mostRects = std::max(mostRects, backend_->lastDamage().size());
     }
+    EXPECT_GE(mostRects, 2u);
     // The run exercised drawing in part, not only whole frames.
     EXPECT_GE(backend_->partDraws(), 10);
     EXPECT_GE(backend_->wholeDraws(), 2);

@@ -57,14 +57,13 @@ TEST_F(TextureCacheTest, ANewLevelIsMadeOnAWorkerWhileAnUploadedLevelStandsIn) {
 
     const uint64_t requests = ::Redraw::requests();
     level = 2;
-    SDL_Texture* quarter = cache.Get(picture, level);
+    const RasterImage* quarter = cache.Get(picture, level);
     ASSERT_NE(quarter, nullptr);
     EXPECT_TRUE(level == 0 || level == 2) << level;  // the worker may already be done
     EXPECT_TRUE(Until([&] { level = 2, quarter = cache.Get(picture, level); }, [&] { return level == 2; }));
-    int w = 0, h = 0;
-    SDL_QueryTexture(quarter, nullptr, nullptr, &w, &h);
-    EXPECT_EQ(w, 16);
-    EXPECT_EQ(h, 16);
+    EXPECT_EQ(quarter->width(), 16);
+    EXPECT_EQ(quarter->height(), 16);
+    EXPECT_EQ(quarter->row(3)[5], 0xFFFF0000u);  // red, as ARGB8888
     EXPECT_GT(::Redraw::requests(), requests);  // the finished level asks for a frame
     EXPECT_FALSE(picture->decoded());           // and the engine texture keeps no decoded copy
 }
