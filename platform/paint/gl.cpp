@@ -1,7 +1,7 @@
 #include "paint/gl.h"
 
 #include "core/log.h"
-#include "paint/rasterizer.h"
+#include "paint/paint_rasterizer.h"
 #include "paint/render_texture.h"
 
 namespace {
@@ -17,7 +17,7 @@ struct ImmediateState {
     GL::Mode mode = GL::Triangles;
     float u = 0, v = 0;
     std::vector<ClipVertex> vertices;
-    std::vector<RasterVertex> triangles;
+    std::vector<PaintVertex> triangles;
 };
 
 ImmediateState& State() {
@@ -25,7 +25,7 @@ ImmediateState& State() {
     return state;
 }
 
-void AddTriangle(std::vector<RasterVertex>& out, const std::vector<ClipVertex>& in, size_t a, size_t b,
+void AddTriangle(std::vector<PaintVertex>& out, const std::vector<ClipVertex>& in, size_t a, size_t b,
                  size_t c, int width, int height) {
     for (size_t i : {a, b, c}) {
         const ClipVertex& cv = in[i];
@@ -129,7 +129,7 @@ void GL::End() {
             }
             break;
     }
-    Rasterizer::Instance().DrawTriangles(*target, *s.pass, s.triangles);
+    PaintRasterizer::Instance().DrawTriangles(*target, *s.pass, s.triangles);
 }
 
 void GL::Clear(Color color) {
@@ -138,7 +138,7 @@ void GL::Clear(Color color) {
         Debug::LogError("GL::Clear: no render target is active; nothing cleared");
         return;
     }
-    Rasterizer::Instance().Clear(*target, color);
+    PaintRasterizer::Instance().Clear(*target, color);
 }
 
 void GL::UsePassMaterial(const Material* material) {

@@ -3,7 +3,7 @@
 #include "core/log.h"
 #include "paint/gl.h"
 #include "paint/material.h"
-#include "paint/rasterizer.h"
+#include "paint/paint_rasterizer.h"
 #include "paint/render_texture.h"
 
 void Graphics::DrawTexture(Rect screenRect, Texture* texture, Material* material) {
@@ -19,7 +19,7 @@ void Graphics::DrawTexture(Rect screenRect, Texture* texture, Material* material
     const Projection& p = GL::projection();
     const Vector2 a = p.ToPixels(screenRect.xMin(), screenRect.yMin(), target->width(), target->height());
     const Vector2 b = p.ToPixels(screenRect.xMax(), screenRect.yMax(), target->width(), target->height());
-    Rasterizer::Instance().DrawRect(*target, *material, texture, a.x, a.y, b.x, b.y);
+    PaintRasterizer::Instance().DrawRect(*target, *material, texture, a.x, a.y, b.x, b.y);
 }
 
 void Graphics::Blit(Texture* source, RenderTexture* dest) {
@@ -27,7 +27,7 @@ void Graphics::Blit(Texture* source, RenderTexture* dest) {
         Debug::LogError("Graphics::Blit: no source texture or no destination; nothing copied");
         return;
     }
-    Rasterizer::Instance().Copy(*source, *dest);
+    PaintRasterizer::Instance().Copy(*source, *dest);
 }
 
 void Graphics::Blit(Texture* source, RenderTexture* dest, Material* material) {
@@ -35,6 +35,6 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, Material* material) {
         Debug::LogError("Graphics::Blit: no destination or no material; nothing drawn");
         return;
     }
-    Rasterizer::Instance().DrawRect(*dest, *material, source, 0, 0, float(dest->width()),
-                                    float(dest->height()));
+    PaintRasterizer::Instance().DrawRect(*dest, *material, source, 0, 0, float(dest->width()),
+                                         float(dest->height()));
 }

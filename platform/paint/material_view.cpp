@@ -1,7 +1,7 @@
 #include "paint/material_view.h"
 
 #include "paint/material.h"
-#include "paint/rasterizer.h"
+#include "paint/paint_rasterizer.h"
 
 void MaterialView::Resize(int width, int height) {
     view_.Resize(width, height);
@@ -27,7 +27,7 @@ MaterialView::Inputs MaterialView::Read(const Material& material) const {
 
 bool MaterialView::Update(const Material& material) {
     if (drawn_ && Read(material) == shown_) return false;
-    Rasterizer::Instance().Present(material, view_);
+    PaintRasterizer::Instance().Present(material, view_);
     shown_ = Read(material);
     drawn_ = true;
     return true;

@@ -53,7 +53,7 @@ class RenderTexture {
     // Tells the texture where its transparent outside begins (nothing when the clear colour is not
     // transparent).
     void PublishReach() const;
-    friend class Rasterizer;
+    friend class PaintRasterizer;
 
     void Allocate(int width, int height);
     // Treats pixel edits made through texture() behind the renderer's back as changes everywhere.

@@ -1,5 +1,5 @@
 #pragma once
-// Rasterizer: the software renderer behind GL, Graphics and MaterialView (main thread only).
+// PaintRasterizer: the software renderer behind GL, Graphics and MaterialView (main thread only).
 //
 // Coverage: a pixel is drawn when its centre lies inside the shape. Rectangles cover the centres c
 // with x0 ≤ c < x1 (and likewise in y); triangles follow a tie rule on shared edges, so two triangles
@@ -32,13 +32,13 @@ struct MaterialState;
 class RenderTexture;
 
 // A vertex in a render target's pixels: x from the left, y from the top; u, t as above.
-struct RasterVertex {
+struct PaintVertex {
     float x = 0, y = 0, u = 0, t = 0;
 };
 
-class Rasterizer {
+class PaintRasterizer {
   public:
-    static Rasterizer& Instance();
+    static PaintRasterizer& Instance();
 
     // The rectangle with corners (x0, y0) and (x1, y1) in pixels, u = 0 at x0 and 1 at x1, t = 0 at
     // y0 and 1 at y1. `mainTexture`, when given, is read as "_MainTex" for this draw only.
@@ -46,7 +46,7 @@ class Rasterizer {
                   float x1, float y1);
     // Consecutive triples of vertices are triangles, drawn from both sides.
     void DrawTriangles(RenderTexture& target, const Material& material,
-                       std::span<const RasterVertex> vertices);
+                       std::span<const PaintVertex> vertices);
     void Clear(RenderTexture& target, Color color);
     // Every pixel of `target` from `source` (scaled to fit, nearest texel).
     void Copy(Texture& source, RenderTexture& target);
@@ -100,7 +100,7 @@ class Rasterizer {
     void WriteSpan(const Setup& setup, const uint8_t* const texels[kMaxSamplers], uint8_t* pixels, int count);
     void RectFill(Setup& setup, RenderTexture& target, const Material& material, float x0, float y0, float x1,
                   float y1);
-    void Triangle(const Setup& setup, const RasterVertex* v, uint8_t* pixels, int width, int height);
+    void Triangle(const Setup& setup, const PaintVertex* v, uint8_t* pixels, int width, int height);
 
     std::array<Sampler, kMaxSamplers> samplers_;
     std::vector<uint8_t> fragments_, s_, f_;

@@ -1,4 +1,4 @@
-#include "paint/rasterizer.h"
+#include "paint/paint_rasterizer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +91,7 @@ struct FixedPoint {
     int64_t x, y;
 };
 
-FixedPoint Snap(const RasterVertex& v) {
+FixedPoint Snap(const PaintVertex& v) {
     auto snap = [](float c) {
         return static_cast<int64_t>(
             std::lround(std::clamp(c, -kCoordinateLimit, kCoordinateLimit) * kSubpixel));
@@ -133,27 +133,27 @@ void ClipSpan(int64_t w, int64_t step, int64_t bias, int& first, int& last) {
 }
 
 // Whether every vertex has the same texture coordinate.
-bool SameTexCoord(std::span<const RasterVertex> vertices) {
-    for (const RasterVertex& v : vertices)
+bool SameTexCoord(std::span<const PaintVertex> vertices) {
+    for (const PaintVertex& v : vertices)
         if (v.u != vertices[0].u || v.t != vertices[0].t) return false;
     return true;
 }
 
-bool Finite(std::span<const RasterVertex> triangle) {
-    for (const RasterVertex& v : triangle)
+bool Finite(std::span<const PaintVertex> triangle) {
+    for (const PaintVertex& v : triangle)
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.u) || !std::isfinite(v.t))
             return false;
     return true;
 }
 }  // namespace
 
-Rasterizer& Rasterizer::Instance() {
-    static Rasterizer rasterizer;
+PaintRasterizer& PaintRasterizer::Instance() {
+    static PaintRasterizer rasterizer;
     return rasterizer;
 }
 
-void Rasterizer::BindSampler(Sampler& s, Texture* texture, RenderTexture* target,
-                             const std::array<uint8_t, 4>& fallback) {
+void PaintRasterizer::BindSampler(Sampler& s, Texture* texture, RenderTexture* target,
+                                  const std::array<uint8_t, 4>& fallback) {
     if (texture && texture->width() > 0 && texture->height() > 0) {
         s.texture = texture;
         s.texels = texture->pixels().data();
@@ -170,7 +170,7 @@ void Rasterizer::BindSampler(Sampler& s, Texture* texture, RenderTexture* target
     }
 }
 
-bool Rasterizer::Prepare(Setup& setup, const Material& material, Texture* mainTexture, Mode mode) {
+bool PaintRasterizer::Prepare(Setup& setup, const Material& material, Texture* mainTexture, Mode mode) {
     const MaterialState& state = material.state();
     if (!state.drawable) return false;
     if (mode == Mode::Blend && state.cutoff > 255) return false;  // every fragment would be discarded
@@ -198,7 +198,7 @@ bool Rasterizer::Prepare(Setup& setup, const Material& material, Texture* mainTe
     return true;
 }
 
-void Rasterizer::Reserve(int count, uint32_t used) {
+void PaintRasterizer::Reserve(int count, uint32_t used) {
     const size_t bytes = size_t(count) * 4;
     for (std::vector<uint8_t>* v : {&fragments_, &s_, &f_})
         if (v->size() < bytes) v->resize(bytes);
@@ -211,7 +211,7 @@ void Rasterizer::Reserve(int count, uint32_t used) {
     }
 }
 
-void Rasterizer::UsePreShaded(Setup& setup, const Material& material, long fragments) {
+void PaintRasterizer::UsePreShaded(Setup& setup, const Material& material, long fragments) {
     if (setup.mode != Mode::Blend || !setup.terms || __builtin_popcount(setup.used) != 1) return;
     const int k = __builtin_ctz(setup.used);
     const Sampler& s = samplers_[size_t(k)];
@@ -236,7 +236,7 @@ void Rasterizer::UsePreShaded(Setup& setup, const Material& material, long fragm
     setup.cachedSampler = k;
 }
 
-void Rasterizer::BuildPreShaded(const Setup& setup) {
+void PaintRasterizer::BuildPreShaded(const Setup& setup) {
     const int k = __builtin_ctz(setup.used);
     const Sampler& s = samplers_[size_t(k)];
     const size_t row = size_t(s.width) * 4;
@@ -252,7 +252,7 @@ void Rasterizer::BuildPreShaded(const Setup& setup) {
     }
 }
 
-void Rasterizer::ShadeConstant(Setup& setup, int count) {
+void PaintRasterizer::ShadeConstant(Setup& setup, int count) {
     if (setup.mode != Mode::Blend || !setup.terms) return;
     for (int k = 0; k < kMaxSamplers; ++k)
         if ((setup.used & (1u << k)) && !samplers_[size_t(k)].constant) return;
@@ -264,14 +264,14 @@ void Rasterizer::ShadeConstant(Setup& setup, int count) {
     setup.constantTerms = true;
 }
 
-const uint8_t* Rasterizer::FetchRow(Sampler& s, int row, int firstColumn, int count) {
+const uint8_t* PaintRasterizer::FetchRow(Sampler& s, int row, int firstColumn, int count) {
     if (s.constant) return s.scratch.data();
     return Fetch(s.texels, s.width, s.rows[size_t(row)], s.columns.data() + firstColumn, s.contiguous, count,
                  s.scratch.data());
 }
 
-void Rasterizer::WriteSpan(const Setup& setup, const uint8_t* const texels[kMaxSamplers], uint8_t* pixels,
-                           int count) {
+void PaintRasterizer::WriteSpan(const Setup& setup, const uint8_t* const texels[kMaxSamplers],
+                                uint8_t* pixels, int count) {
     const MaterialState& state = *setup.state;
     setup.program->fragment(state.constants, texels, fragments_.data(), count);
     if (setup.mode == Mode::Present) {
@@ -284,8 +284,8 @@ void Rasterizer::WriteSpan(const Setup& setup, const uint8_t* const texels[kMaxS
     }
 }
 
-void Rasterizer::RectFill(Setup& setup, RenderTexture& target, const Material& material, float x0, float y0,
-                          float x1, float y1) {
+void PaintRasterizer::RectFill(Setup& setup, RenderTexture& target, const Material& material, float x0,
+                               float y0, float x1, float y1) {
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
     const int width = target.width(), height = target.height();
     int i0, i1, j0, j1;
@@ -338,22 +338,22 @@ void Rasterizer::RectFill(Setup& setup, RenderTexture& target, const Material& m
     target.EndWrite();
 }
 
-void Rasterizer::DrawRect(RenderTexture& target, const Material& material, Texture* mainTexture, float x0,
-                          float y0, float x1, float y1) {
+void PaintRasterizer::DrawRect(RenderTexture& target, const Material& material, Texture* mainTexture,
+                               float x0, float y0, float x1, float y1) {
     Setup setup;
     if (!Prepare(setup, material, mainTexture, Mode::Blend)) return;
     RectFill(setup, target, material, x0, y0, x1, y1);
 }
 
-void Rasterizer::Present(const Material& material, RenderTexture& view) {
+void PaintRasterizer::Present(const Material& material, RenderTexture& view) {
     view.Fill({0, 0, 0, 0});
     Setup setup;
     if (!Prepare(setup, material, nullptr, Mode::Present)) return;
     RectFill(setup, view, material, 0, 0, float(view.width()), float(view.height()));
 }
 
-void Rasterizer::DrawTriangles(RenderTexture& target, const Material& material,
-                               std::span<const RasterVertex> vertices) {
+void PaintRasterizer::DrawTriangles(RenderTexture& target, const Material& material,
+                                    std::span<const PaintVertex> vertices) {
     Setup setup;
     if (!Prepare(setup, material, nullptr, Mode::Blend)) return;
     const int width = target.width(), height = target.height();
@@ -396,7 +396,8 @@ void Rasterizer::DrawTriangles(RenderTexture& target, const Material& material,
     target.EndWrite();
 }
 
-void Rasterizer::Triangle(const Setup& setup, const RasterVertex* v, uint8_t* pixels, int width, int height) {
+void PaintRasterizer::Triangle(const Setup& setup, const PaintVertex* v, uint8_t* pixels, int width,
+                               int height) {
     FixedPoint p[3] = {Snap(v[0]), Snap(v[1]), Snap(v[2])};
     int order[3] = {0, 1, 2};
     int64_t area = Orient(p[0], p[1], p[2]);
@@ -420,9 +421,9 @@ void Rasterizer::Triangle(const Setup& setup, const RasterVertex* v, uint8_t* pi
     const int y0 = int(std::max<int64_t>(0, minY >> kSubpixelBits));
     const int y1 = int(std::min<int64_t>(height - 1, maxY >> kSubpixelBits));
     const double inverseArea = 1.0 / double(area);
-    const RasterVertex& va = v[order[0]];
-    const RasterVertex& vb = v[order[1]];
-    const RasterVertex& vc = v[order[2]];
+    const PaintVertex& va = v[order[0]];
+    const PaintVertex& vb = v[order[1]];
+    const PaintVertex& vc = v[order[2]];
     const size_t stride = size_t(width) * 4;
     const uint8_t* texels[kMaxSamplers] = {};
 
@@ -476,11 +477,11 @@ void Rasterizer::Triangle(const Setup& setup, const RasterVertex* v, uint8_t* pi
     }
 }
 
-void Rasterizer::Clear(RenderTexture& target, Color color) {
+void PaintRasterizer::Clear(RenderTexture& target, Color color) {
     target.Fill({ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
 }
 
-void Rasterizer::Copy(Texture& source, RenderTexture& target) {
+void PaintRasterizer::Copy(Texture& source, RenderTexture& target) {
     if (source.width() <= 0 || source.height() <= 0) {
         Debug::LogError("Graphics::Blit: source texture \"" + source.path() + "\" is empty; nothing copied");
         return;
