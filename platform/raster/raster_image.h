@@ -2,6 +2,7 @@
 // RasterImage: a picture the rasterizer draws from: ARGB8888 pixels (0xAARRGGBB in a 32-bit word, the
 // alpha not premultiplied), top row first, with each row's span of visible pixels, so that the
 // transparent parts of a picture cost nothing to draw.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,0 +1,32 @@
+#pragma once
+// The per-row loops of the rasterizer: blending a row of source pixels (or one colour) into a row of the
+// target, tinting a row, and sampling a row of a picture by per-column tables. Each has an AVX2 build
+// chosen at load time where the processor has it.
+#include <cstdint>
+
+#include "raster/rasterizer.h"
+
+// The source pixels `s` into `d` with `blend`.
+void CombineRow(RasterBlend blend, uint32_t* d, const uint32_t* s, int count);
+// One colour into `count` pixels from `d` with `blend`.
+void FillRow(RasterBlend blend, uint32_t* d, uint32_t colour, int count);
+// `out` = `s` tinted by `tint` (an ARGB word), channel by channel.
+void TintRow(uint32_t* out, const uint32_t* s, int count, uint32_t tint);
+// `out` = each pixel of `s` with its alpha times `alpha` / 255.
+void FadeRow(uint32_t* out, const uint32_t* s, int count, uint32_t alpha);
+
+// `out[i]` = row[index[i]].
+void SampleNearestRow(uint32_t* out, const uint32_t* row, const int32_t* index, int count);
+// `out[i]` = texels `first[i]` and `second[i]` of `row` mixed by `weight[i]` / 256 (0 gives the first).
+void SampleLinearRow(uint32_t* out, const uint32_t* row, const int32_t* first, const int32_t* second,
+                     const uint16_t* weight, int count);
+// `out` = rows `top` and `bottom` mixed by `weight` / 256 (0 gives the top), texel by texel.
+void MixRows(uint32_t* out, const uint32_t* top, const uint32_t* bottom, uint32_t weight, int count);
+
+// Two pixels mixed by `weight` / 256, each channel rounded to the nearest byte.
+constexpr uint32_t MixPixels(uint32_t p, uint32_t q, uint32_t weight) {
+    const uint32_t keep = 256 - weight;
+    const uint32_t rb = ((p & 0x00ff00ffu) * keep + (q & 0x00ff00ffu) * weight + 0x00800080u) >> 8;
+    const uint32_t ag = (((p >> 8) & 0x00ff00ffu) * keep + ((q >> 8) & 0x00ff00ffu) * weight + 0x00800080u);
+    return (rb & 0x00ff00ffu) | (ag & 0xff00ff00u);
+}

@@ -1,0 +1,274 @@
+#include <algorithm>
+#include <cmath>
+
+#include "raster/call_drawing.h"
+#include "raster/pixel_cover.h"
+#include "raster/pixel_math.h"
+#include "raster/pixel_rows.h"
+#include "raster/texel_position.h"
+
+namespace {
+
+// What a copy draws from: the picture (plain white for none), the texels of its source region, and
+// the affine map from output pixel centres to source texel positions.
+struct QuadSource {
+    const RasterImage* image = nullptr;
+    int tx0 = 0, ty0 = 0, tx1 = 0, ty1 = 0;  // the source region's texels, inside the picture
+    double sx = 0, sy = 0, sw = 0, sh = 0;
+    uint32_t tint = 0xffffffffu;
+};
+
+const RasterImage& White() {
+    static const RasterImage white(1, 1, {0xffffffffu});
+    return white;
+}
+
+bool Finite(const RasterCall& c) {
+    for (double v : {double(c.sx), double(c.sy), double(c.sw), double(c.sh), double(c.dx), double(c.dy),
+                     double(c.dw), double(c.dh), double(c.pivotX), double(c.pivotY), c.angle}) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+// False when the call draws nothing at all.
+bool SetUpSource(const RasterCall& call, QuadSource& q) {
+    if (!Finite(call) || !(call.dw > 0) || !(call.dh > 0)) return false;
+    q.tint = PackArgb(call.a, call.r, call.g, call.b);
+    if (call.blend != RasterBlend::None && call.a == 0) return false;
+    q.image = call.image ? call.image : &White();
+    if (call.image) {
+        q.sx = call.sx, q.sy = call.sy, q.sw = call.sw, q.sh = call.sh;
+    } else {
+        q.sx = 0, q.sy = 0, q.sw = 1, q.sh = 1;
+    }
+    if (!(q.sw > 0) || !(q.sh > 0)) return false;
+    const auto cut = [](double from, double to, int size) {
+        return std::pair{static_cast<int>(std::clamp(std::floor(from), 0.0, double(size))),
+                         static_cast<int>(std::clamp(std::ceil(to), 0.0, double(size)))};
+    };
+    std::tie(q.tx0, q.tx1) = cut(q.sx, q.sx + q.sw, q.image->width());
+    std::tie(q.ty0, q.ty1) = cut(q.sy, q.sy + q.sh, q.image->height());
+    return q.tx0 < q.tx1 && q.ty0 < q.ty1;
+}
+
+// The angle in degrees as an exact cosine and sine for the quarter turns.
+void Turn(double angle, double& c, double& s) {
+    const double a = std::fmod(angle, 360.0) + (angle < 0 ? 360.0 : 0.0);
+    if (a == 0 || a == 360) {
+        c = 1, s = 0;
+    } else if (a == 90) {
+        c = 0, s = 1;
+    } else if (a == 180) {
+        c = -1, s = 0;
+    } else if (a == 270) {
+        c = 0, s = -1;
+    } else {
+        const double r = a * (M_PI / 180.0);
+        c = std::cos(r), s = std::sin(r);
+    }
+}
+
+// The sampled source colours `row` (tinted here) blended into target pixels.
+void Emit(const RasterCall& call, const QuadSource& q, uint32_t* d, const uint32_t* row, int count,
+          RasterScratch& scratch) {
+    if (q.tint == 0xffffffffu) {
+        const bool opaque = q.image->opaque() && call.blend == RasterBlend::Blend;
+        CombineRow(opaque ? RasterBlend::None : call.blend, d, row, count);
+        return;
+    }
+    uint32_t* tinted = scratch.tinted.data();
+    if ((q.tint & 0x00ffffffu) == 0x00ffffffu) {
+        FadeRow(tinted, row, count, q.tint >> 24);
+    } else {
+        TintRow(tinted, row, count, q.tint);
+    }
+    CombineRow(call.blend, d, tinted, count);
+}
+
+// The first index in [begin, end) for which `pred` is false, `pred` being true on a prefix.
+template <typename Pred>
+int FirstFalse(int begin, int end, Pred pred) {
+    while (begin < end) {
+        const int mid = begin + (end - begin) / 2;
+        if (pred(mid)) {
+            begin = mid + 1;
+        } else {
+            end = mid;
+        }
+    }
+    return begin;
+}
+
+// An unturned copy whose pixels land on texel centres one for one: rows of the picture blend as they
+// are, and only their visible spans.
+void DrawAligned(const RasterTarget& target, const RasterCall& call, const QuadSource& q, PixelRange xs,
+                 PixelRange ys, RasterScratch& scratch) {
+    const int dx = static_cast<int>(call.dx), dy = static_cast<int>(call.dy);
+    const int sx = q.tx0, sy = q.ty0, sh = q.ty1 - q.ty0;
+    scratch.Reserve(xs.end - xs.begin, 0);
+    for (int y = ys.begin; y < ys.end; ++y) {
+        const int ty = call.flipY ? sy + sh - 1 - (y - dy) : sy + (y - dy);
+        int b = xs.begin, e = xs.end;
+        if (call.blend != RasterBlend::None) {
+            b = std::max(b, dx + q.image->spanBegin(ty) - sx);
+            e = std::min(e, dx + q.image->spanEnd(ty) - sx);
+        }
+        if (b >= e) continue;
+        Emit(call, q, TargetRow(target, y) + b, q.image->row(ty) + sx + (b - dx), e - b, scratch);
+    }
+}
+
+// An unturned copy of any size: per-column sampling tables, then row by row the two source rows mixed
+// and sampled, only over the columns that reach the rows' visible spans.
+void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSource& q, PixelRange xs,
+                PixelRange ys, bool smooth, RasterScratch& scratch) {
+    const int columns = xs.end - xs.begin;
+    scratch.Reserve(columns, q.image->width());
+    const double dx = call.dx, dy = call.dy;
+    const double xScale = q.sw / call.dw, yScale = q.sh / call.dh;
+    int32_t* first = scratch.first.data();
+    int32_t* second = scratch.second.data();
+    uint16_t* weight = scratch.weight.data();
+    for (int i = 0; i < columns; ++i) {
+        const double along = (xs.begin + i + 0.5 - dx) * xScale;
+        const double p = call.flipX ? q.sx + q.sw - along - 0.5 : q.sx + along - 0.5;
+        const TexelPosition t = PlaceTexel(p, q.tx0, q.tx1);
+        if (smooth) {
+            first[i] = t.first, second[i] = t.second, weight[i] = t.weight;
+        } else {
+            first[i] = second[i] = t.nearest, weight[i] = 0;
+        }
+    }
+    // Column tables run one way: up with x, or down for a mirrored copy.
+    const bool down = call.flipX;
+    for (int y = ys.begin; y < ys.end; ++y) {
+        const double along = (y + 0.5 - dy) * yScale;
+        const double p = call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5;
+        const TexelPosition t = PlaceTexel(p, q.ty0, q.ty1);
+        const int top = smooth ? t.first : t.nearest;
+        const bool mix = smooth && t.weight != 0 && t.second != t.first;
+        int b = 0, e = columns;
+        if (call.blend != RasterBlend::None) {
+            int lo = q.image->spanBegin(top), hi = q.image->spanEnd(top);
+            if (mix) {
+                const int lo2 = q.image->spanBegin(t.second), hi2 = q.image->spanEnd(t.second);
+                if (lo >= hi) {
+                    lo = lo2, hi = hi2;
+                } else if (lo2 < hi2) {
+                    lo = std::min(lo, lo2), hi = std::max(hi, hi2);
+                }
+            }
+            if (lo >= hi) continue;
+            const auto before = [&](int i) { return second[i] < lo; };
+            const auto inside = [&](int i) { return first[i] < hi; };
+            if (!down) {
+                b = FirstFalse(0, columns, before);
+                e = FirstFalse(b, columns, inside);
+            } else {
+                b = FirstFalse(0, columns, [&](int i) { return !inside(i); });
+                e = FirstFalse(b, columns, [&](int i) { return !before(i); });
+            }
+            if (b >= e) continue;
+        }
+        const uint32_t* row = q.image->row(top);
+        if (mix) {
+            const int t0 = std::min(first[b], first[e - 1]);
+            const int t1 = std::max(second[b], second[e - 1]) + 1;
+            MixRows(scratch.mixed.data() + t0, row + t0, q.image->row(t.second) + t0, t.weight, t1 - t0);
+            row = scratch.mixed.data();
+        }
+        uint32_t* sampled = scratch.sampled.data();
+        if (smooth) {
+            SampleLinearRow(sampled, row, first + b, second + b, weight + b, e - b);
+        } else {
+            SampleNearestRow(sampled, row, first + b, e - b);
+        }
+        Emit(call, q, TargetRow(target, y) + xs.begin + b, sampled, e - b, scratch);
+    }
+}
+
+// A turned copy: each pixel centre turned back into the unturned rectangle, tested and sampled there.
+void DrawTurned(const RasterTarget& target, const RasterCall& call, const QuadSource& q, double c, double s,
+                const RasterRect& cut, bool smooth, RasterScratch& scratch) {
+    const double dw = call.dw, dh = call.dh, px = call.pivotX, py = call.pivotY;
+    const double cx = call.dx + px, cy = call.dy + py;
+    // The turned rectangle's bounding box.
+    double minX = cx, maxX = cx, minY = cy, maxY = cy;
+    for (double lx : {0.0, dw}) {
+        for (double ly : {0.0, dh}) {
+            const double ox = lx - px, oy = ly - py;
+            const double x = cx + c * ox - s * oy, y = cy + s * ox + c * oy;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    }
+    const PixelRange xs = CoveredPixels(minX - 1, maxX + 1, cut.x0, cut.x1);
+    const PixelRange ys = CoveredPixels(minY - 1, maxY + 1, cut.y0, cut.y1);
+    if (xs.empty() || ys.empty()) return;
+    scratch.Reserve(xs.end - xs.begin, q.image->width());
+    uint32_t* sampled = scratch.sampled.data();
+    for (int y = ys.begin; y < ys.end; ++y) {
+        const double oy = y + 0.5 - cy;
+        uint32_t* d = TargetRow(target, y);
+        int run = -1;  // first column of the run of covered pixels being gathered
+        for (int x = xs.begin; x <= xs.end; ++x) {
+            bool covered = false;
+            double lx = 0, ly = 0;
+            if (x < xs.end) {
+                const double ox = x + 0.5 - cx;
+                lx = c * ox + s * oy + px;
+                ly = c * oy - s * ox + py;
+                covered = lx >= 0 && lx < dw && ly >= 0 && ly < dh;
+            }
+            if (!covered) {
+                if (run >= 0) Emit(call, q, d + run, sampled, x - run, scratch);
+                run = -1;
+                continue;
+            }
+            if (run < 0) run = x;
+            const double u = call.flipX ? 1 - lx / dw : lx / dw;
+            const double v = call.flipY ? 1 - ly / dh : ly / dh;
+            const TexelPosition tu = PlaceTexel(q.sx + u * q.sw - 0.5, q.tx0, q.tx1);
+            const TexelPosition tv = PlaceTexel(q.sy + v * q.sh - 0.5, q.ty0, q.ty1);
+            uint32_t colour;
+            if (smooth) {
+                const uint32_t* r0 = q.image->row(tv.first);
+                const uint32_t* r1 = q.image->row(tv.second);
+                colour = MixPixels(MixPixels(r0[tu.first], r1[tu.first], tv.weight),
+                                   MixPixels(r0[tu.second], r1[tu.second], tv.weight), tu.weight);
+            } else {
+                colour = q.image->row(tv.nearest)[tu.nearest];
+            }
+            sampled[x - run] = colour;
+        }
+    }
+}
+
+}  // namespace
+
+void DrawCopy(const RasterTarget& target, const RasterCall& call, const RasterRect& cut, bool smooth,
+              RasterScratch& scratch) {
+    QuadSource q;
+    if (!SetUpSource(call, q)) return;
+    double c, s;
+    Turn(call.angle, c, s);
+    if (c != 1) {
+        DrawTurned(target, call, q, c, s, cut, smooth, scratch);
+        return;
+    }
+    const double dx = call.dx, dy = call.dy;
+    const PixelRange xs = CoveredPixels(dx, dx + call.dw, cut.x0, cut.x1);
+    const PixelRange ys = CoveredPixels(dy, dy + call.dh, cut.y0, cut.y1);
+    if (xs.empty() || ys.empty()) return;
+    const auto integral = [](double v) { return v == std::floor(v); };
+    const bool aligned = call.dw == call.sw && call.dh == call.sh && integral(call.dx) && integral(call.dy) &&
+                         integral(q.sx) && integral(q.sy) && integral(q.sw) && integral(q.sh) &&
+                         q.tx0 == q.sx && q.ty0 == q.sy && q.tx1 == q.sx + q.sw && q.ty1 == q.sy + q.sh &&
+                         !call.flipX && std::abs(call.dx) < 1e9 && std::abs(call.dy) < 1e9;
+    if (aligned) {
+        DrawAligned(target, call, q, xs, ys, scratch);
+    } else {
+        DrawScaled(target, call, q, xs, ys, smooth, scratch);
+    }
+}

@@ -1,0 +1,96 @@
+#include "raster/rasterizer.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "raster/band_workers.h"
+#include "raster/call_drawing.h"
+#include "raster/raster_scratch.h"
+
+namespace {
+
+// A region at least this many pixels large is shared among the threads, band by band.
+constexpr int64_t kBandedPixels = 32 * 1024;
+
+RasterRect Intersect(const RasterRect& a, const RasterRect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+int ThreadCount(int threads) {
+    if (threads > 0) return std::min(threads, 64);
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+void DrawPart(const RasterTarget& target, std::span<const RasterCall> calls, const RasterRect& part,
+              bool smooth, RasterScratch& scratch) {
+    for (const RasterCall& call : calls) {
+        const RasterRect cut = Intersect(call.clip, part);
+        if (cut.empty()) continue;
+        switch (call.op) {
+            case RasterCall::Op::Fill:
+                DrawFill(target, call, cut);
+                break;
+            case RasterCall::Op::Copy:
+                DrawCopy(target, call, cut, smooth, scratch);
+                break;
+            case RasterCall::Op::Triangles:
+                DrawTriangles(target, call, cut, smooth, scratch);
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+struct Rasterizer::Workers {
+    explicit Workers(int threads) : pool(threads), scratch(threads) {}
+
+    // One region being drawn band by band.
+    struct Job {
+        Workers* workers;
+        const RasterTarget* target;
+        std::span<const RasterCall> calls;
+        RasterRect region;
+        int bands;
+        bool smooth;
+    };
+    static void DrawBand(void* context, int band) {
+        const Job& job = *static_cast<const Job*>(context);
+        const int rows = job.region.y1 - job.region.y0;
+        RasterRect part = job.region;
+        part.y0 = job.region.y0 + static_cast<int>(static_cast<int64_t>(rows) * band / job.bands);
+        part.y1 = job.region.y0 + static_cast<int>(static_cast<int64_t>(rows) * (band + 1) / job.bands);
+        DrawPart(*job.target, job.calls, part, job.smooth, job.workers->scratch[band]);
+    }
+
+    BandWorkers pool;
+    std::vector<RasterScratch> scratch;  // one per band
+};
+
+Rasterizer::Rasterizer(int threads, bool smooth)
+    : workers_(std::make_unique<Workers>(ThreadCount(threads))), smooth_(smooth) {}
+
+Rasterizer::~Rasterizer() = default;
+
+void Rasterizer::Draw(const RasterTarget& target, std::span<const RasterCall> calls,
+                      std::span<const RasterRect> regions) {
+    if (!target.pixels || target.width <= 0 || target.height <= 0 ||
+        target.pitch < static_cast<int64_t>(target.width) * 4) {
+        return;
+    }
+    const RasterRect whole{0, 0, target.width, target.height};
+    for (const RasterRect& r : regions) {
+        const RasterRect region = Intersect(r, whole);
+        if (region.empty()) continue;
+        const int64_t pixels = int64_t(region.x1 - region.x0) * (region.y1 - region.y0);
+        const int bands =
+            pixels >= kBandedPixels ? std::min(workers_->pool.threads(), region.y1 - region.y0) : 1;
+        if (bands <= 1) {
+            DrawPart(target, calls, region, smooth_, workers_->scratch[0]);
+            continue;
+        }
+        Workers::Job job{workers_.get(), &target, calls, region, bands, smooth_};
+        workers_->pool.Run(bands, &Workers::DrawBand, &job);
+    }
+}

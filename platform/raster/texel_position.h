@@ -1,0 +1,27 @@
+#pragma once
+// Where a sample falls in a row (or column) of texels: the two texels a linear sample mixes and the
+// weight of the second in 256ths, or the one texel a nearest sample takes, all kept inside the source
+// region [lo, hi).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+struct TexelPosition {
+    int32_t first = 0, second = 0;
+    uint16_t weight = 0;
+    int32_t nearest = 0;
+};
+
+// `p` is the sample position in texels, texel i's centre being i (NaN is taken as lo).
+inline TexelPosition PlaceTexel(double p, int lo, int hi) {
+    p = std::clamp(p, lo - 1.0, static_cast<double>(hi));
+    if (!(p == p)) p = lo;
+    const int64_t fixed = static_cast<int64_t>(std::floor(p * 256.0 + 0.5));
+    const int64_t i = fixed >> 8;
+    TexelPosition t;
+    t.first = static_cast<int32_t>(std::clamp<int64_t>(i, lo, hi - 1));
+    t.second = static_cast<int32_t>(std::clamp<int64_t>(i + 1, lo, hi - 1));
+    t.weight = static_cast<uint16_t>(fixed & 255);
+    t.nearest = static_cast<int32_t>(std::clamp<int64_t>((fixed + 128) >> 8, lo, hi - 1));
+    return t;
+}
