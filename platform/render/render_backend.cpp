@@ -177,6 +177,7 @@ void RenderBackend::DrawChanged(const DrawList& list) {
     const bool inPart = damage_.Damage(damaged_);
     damage_.Finish();
     if (!inPart) {
+        damaged_.clear();
         const DamageRect all{0, 0, target_->w, target_->h};
         DrawRegions({&all, 1});
         ++wholeDraws_;
