@@ -102,8 +102,9 @@ void ParticleSystem::Update() {
         shaped_.reset();
     }
     if (!playing_) return;
-    // A shape that got a new picture is decoded on a worker until the next particle needs it.
-    if (shape) {
+    // A shape that got a new picture is decoded on a worker until the next particle needs it; past
+    // the emission no particle will (and a picture given back above stays given back).
+    if (shape && isEmitting()) {
         ParticleShape::Prefetch(*shape);
         shaped_ = picture;
     }

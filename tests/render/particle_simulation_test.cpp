@@ -255,6 +255,7 @@ TEST_F(ParticleSimulationTest, TheDecodedPictureOfAShapeIsGivenBackWhenTheBurstN
     ASSERT_FALSE(ps->isPlaying());
     ASSERT_EQ(Count(ps), 0);
     EXPECT_FALSE(second->decoded());
+    EXPECT_FALSE(second->decoding());  // and it is not decoded again frame after frame
     EXPECT_FALSE(first->pixels().empty());
     EXPECT_EQ(first->revision(), revision);
 }
