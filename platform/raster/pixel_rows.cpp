@@ -85,9 +85,13 @@ BD_RASTER_CLONES void SampleNearestRow(uint32_t* __restrict out, const uint32_t*
 }
 
 BD_RASTER_CLONES void SampleLinearRow(uint32_t* __restrict out, const uint32_t* __restrict row,
-                                      const int32_t* __restrict first, const int32_t* __restrict second,
-                                      const uint16_t* __restrict weight, int count) {
-    for (int i = 0; i < count; ++i) out[i] = MixPixels(row[first[i]], row[second[i]], weight[i]);
+                                      const int32_t* __restrict first, const uint16_t* __restrict weight,
+                                      int count) {
+    for (int i = 0; i < count; ++i) {
+        uint64_t two;  // both texels in one read
+        std::memcpy(&two, row + first[i], sizeof two);
+        out[i] = MixPixels(uint32_t(two), uint32_t(two >> 32), weight[i]);
+    }
 }
 
 BD_RASTER_CLONES void MixRows(uint32_t* __restrict out, const uint32_t* __restrict top,

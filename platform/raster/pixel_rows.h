@@ -17,9 +17,10 @@ void FadeRow(uint32_t* out, const uint32_t* s, int count, uint32_t alpha);
 
 // `out[i]` = row[index[i]].
 void SampleNearestRow(uint32_t* out, const uint32_t* row, const int32_t* index, int count);
-// `out[i]` = texels `first[i]` and `second[i]` of `row` mixed by `weight[i]` / 256 (0 gives the first).
-void SampleLinearRow(uint32_t* out, const uint32_t* row, const int32_t* first, const int32_t* second,
-                     const uint16_t* weight, int count);
+// `out[i]` = texels `first[i]` and `first[i]` + 1 of `row` mixed by `weight[i]` / 256 (0 gives the
+// first, 256 the second).
+void SampleLinearRow(uint32_t* out, const uint32_t* row, const int32_t* first, const uint16_t* weight,
+                     int count);
 // `out` = rows `top` and `bottom` mixed by `weight` / 256 (0 gives the top), texel by texel.
 void MixRows(uint32_t* out, const uint32_t* top, const uint32_t* bottom, uint32_t weight, int count);
 

@@ -128,16 +128,17 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
     const double dx = call.dx, dy = call.dy;
     const double xScale = q.sw / call.dw, yScale = q.sh / call.dh;
     int32_t* first = scratch.first.data();
-    int32_t* second = scratch.second.data();
     uint16_t* weight = scratch.weight.data();
+    // A region one texel wide gives that texel everywhere, as the nearest.
+    const bool linear = smooth && q.tx1 - q.tx0 > 1;
     for (int i = 0; i < columns; ++i) {
         const double along = (xs.begin + i + 0.5 - dx) * xScale;
         const double p = call.flipX ? q.sx + q.sw - along - 0.5 : q.sx + along - 0.5;
         const TexelPosition t = PlaceTexel(p, q.tx0, q.tx1);
-        if (smooth) {
-            first[i] = t.first, second[i] = t.second, weight[i] = t.weight;
+        if (linear) {
+            first[i] = t.pair, weight[i] = t.pairWeight;
         } else {
-            first[i] = second[i] = t.nearest, weight[i] = 0;
+            first[i] = t.nearest, weight[i] = 0;
         }
     }
     // Column tables run one way: up with x, or down for a mirrored copy.
@@ -160,7 +161,9 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
                 }
             }
             if (lo >= hi) continue;
-            const auto before = [&](int i) { return second[i] < lo; };
+            // Linear columns read texels first and first + 1.
+            const int reach = linear ? 1 : 0;
+            const auto before = [&](int i) { return first[i] + reach < lo; };
             const auto inside = [&](int i) { return first[i] < hi; };
             if (!down) {
                 b = FirstFalse(0, columns, before);
@@ -174,13 +177,13 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
         const uint32_t* row = q.image->row(top);
         if (mix) {
             const int t0 = std::min(first[b], first[e - 1]);
-            const int t1 = std::max(second[b], second[e - 1]) + 1;
+            const int t1 = std::max(first[b], first[e - 1]) + (linear ? 2 : 1);
             MixRows(scratch.mixed.data() + t0, row + t0, q.image->row(t.second) + t0, t.weight, t1 - t0);
             row = scratch.mixed.data();
         }
         uint32_t* sampled = scratch.sampled.data();
-        if (smooth) {
-            SampleLinearRow(sampled, row, first + b, second + b, weight + b, e - b);
+        if (linear) {
+            SampleLinearRow(sampled, row, first + b, weight + b, e - b);
         } else {
             SampleNearestRow(sampled, row, first + b, e - b);
         }
