@@ -24,6 +24,12 @@ void SampleLinearRow(uint32_t* out, const uint32_t* row, const int32_t* first, c
 // `out` = rows `top` and `bottom` mixed by `weight` / 256 (0 gives the top), texel by texel.
 void MixRows(uint32_t* out, const uint32_t* top, const uint32_t* bottom, uint32_t weight, int count);
 
+// Asks for the cache lines of `count` pixels from `p` ahead of their use.
+inline void PrefetchPixels(const uint32_t* p, int count) {
+    for (int i = 0; i < count; i += 16) __builtin_prefetch(p + i);
+    __builtin_prefetch(p + count - 1);
+}
+
 // Two pixels mixed by `weight` / 256, each channel rounded to the nearest byte.
 constexpr uint32_t MixPixels(uint32_t p, uint32_t q, uint32_t weight) {
     const uint32_t keep = 256 - weight;

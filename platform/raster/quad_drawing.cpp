@@ -115,6 +115,12 @@ void DrawAligned(const RasterTarget& target, const RasterCall& call, const QuadS
             e = std::min(e, dx + q.image->spanEnd(ty) - sx);
         }
         if (b >= e) continue;
+        if (y + 2 < ys.end) {
+            // Short spans far apart defeat the hardware's prefetching: the rows after next are asked for.
+            const int ahead = call.flipY ? ty - 2 : ty + 2;
+            PrefetchPixels(TargetRow(target, y + 2) + b, e - b);
+            PrefetchPixels(q.image->row(ahead) + sx + (b - dx), e - b);
+        }
         Emit(call, q, TargetRow(target, y) + b, q.image->row(ty) + sx + (b - dx), e - b, scratch);
     }
 }
@@ -143,10 +149,12 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
     }
     // Column tables run one way: up with x, or down for a mirrored copy.
     const bool down = call.flipX;
-    for (int y = ys.begin; y < ys.end; ++y) {
+    const auto place = [&](int y) {
         const double along = (y + 0.5 - dy) * yScale;
-        const double p = call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5;
-        const TexelPosition t = PlaceTexel(p, q.ty0, q.ty1);
+        return PlaceTexel(call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5, q.ty0, q.ty1);
+    };
+    for (int y = ys.begin; y < ys.end; ++y) {
+        const TexelPosition t = place(y);
         const int top = smooth ? t.first : t.nearest;
         const bool mix = smooth && t.weight != 0 && t.second != t.first;
         int b = 0, e = columns;
@@ -175,9 +183,15 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
             if (b >= e) continue;
         }
         const uint32_t* row = q.image->row(top);
+        const int t0 = std::min(first[b], first[e - 1]);
+        const int t1 = std::max(first[b], first[e - 1]) + (linear ? 2 : 1);
+        if (y + 2 < ys.end) {
+            const TexelPosition ahead = place(y + 2);
+            PrefetchPixels(TargetRow(target, y + 2) + xs.begin + b, e - b);
+            PrefetchPixels(q.image->row(smooth ? ahead.first : ahead.nearest) + t0, t1 - t0);
+            if (smooth) PrefetchPixels(q.image->row(ahead.second) + t0, t1 - t0);
+        }
         if (mix) {
-            const int t0 = std::min(first[b], first[e - 1]);
-            const int t1 = std::max(first[b], first[e - 1]) + (linear ? 2 : 1);
             MixRows(scratch.mixed.data() + t0, row + t0, q.image->row(t.second) + t0, t.weight, t1 - t0);
             row = scratch.mixed.data();
         }

@@ -240,7 +240,14 @@ void DrawTriangle(const RasterTarget& target, const RasterCall& call, const Rast
 void DrawTriangles(const RasterTarget& target, const RasterCall& call, const RasterRect& cut, bool smooth,
                    RasterScratch& scratch) {
     if (!call.vertices) return;
+    const float top = float(cut.y0) - 1, bottom = float(cut.y1) + 1;
     for (uint32_t i = 0; i + 2 < call.count; i += 3) {
-        DrawTriangle(target, call, call.vertices + i, cut, smooth, scratch);
+        const RasterVertex* v = call.vertices + i;
+        // Triangles wholly above or below the cut (most of them, for one band) are passed over at once.
+        if ((v[0].y < top && v[1].y < top && v[2].y < top) ||
+            (v[0].y > bottom && v[1].y > bottom && v[2].y > bottom)) {
+            continue;
+        }
+        DrawTriangle(target, call, v, cut, smooth, scratch);
     }
 }
