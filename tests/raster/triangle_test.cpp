@@ -114,12 +114,12 @@ TEST(Triangles, BadCornersAreSkippedAndFarOnesCut) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     // Pixels drawn on a 16 × 16 canvas.
     const std::vector<std::pair<std::vector<RasterVertex>, int>> cases{
-        {{V(nan, 0), V(16, 0), V(0, 16)}, 0},                           // NaN corner
-        {{V(0, 0), V(16, 0), V(0, 0)}, 0},                              // no area
-        {{V(0, 0), V(16, 0), V(0, 0, 0xffffffffu, nan, 0)}, 0},         // NaN texture coordinate
-        {{V(0, 0), V(16, 0), V(16, 16), V(1, 1)}, 136},                 // the diagonal's centres on a left edge
+        {{V(nan, 0), V(16, 0), V(0, 16)}, 0},                    // NaN corner
+        {{V(0, 0), V(16, 0), V(0, 0)}, 0},                       // no area
+        {{V(0, 0), V(16, 0), V(0, 0, 0xffffffffu, nan, 0)}, 0},  // NaN texture coordinate
+        {{V(0, 0), V(16, 0), V(16, 16), V(1, 1)}, 136},          // the diagonal's centres on a left edge
         {{V(-1e30f, -1e30f), V(3e30f, -1e30f), V(-1e30f, 3e30f)}, 256},  // far beyond, over everything
-        {{V(-1e30f, 8), V(1e30f, 8), V(0, 1e30f)}, 128},                // the bottom half, cut far out
+        {{V(-1e30f, 8), V(1e30f, 8), V(0, 1e30f)}, 128},                 // the bottom half, cut far out
     };
     for (const auto& [vertices, drawn] : cases) {
         Canvas c(16, 16, 0u);
