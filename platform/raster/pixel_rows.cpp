@@ -33,7 +33,101 @@ BD_RASTER_CLONES void FillAddRow(uint32_t* __restrict d, uint32_t colour, int co
     for (int i = 0; i < count; ++i) d[i] = AddPixel(d[i], colour);
 }
 
+// The texel position `p` (1/65536 texels) as the two texels a linear sample mixes, inside [lo, hi).
+template <typename I>
+inline void Taps(I p, int32_t lo, int32_t hi, int32_t& first, int32_t& second, uint32_t& weight) {
+    const I i = p >> 16;
+    first = static_cast<int32_t>(std::clamp<I>(i, lo, hi - 1));
+    second = static_cast<int32_t>(std::clamp<I>(i + 1, lo, hi - 1));
+    weight = static_cast<uint32_t>((p >> 8) & 255);
+}
+
+// One sample of a texel line at (u, v), in 32- or 64-bit arithmetic (the same result in both).
+template <typename I>
+inline uint32_t SampleTexel(const uint32_t* pixels, int stride, I u, I v, const TexelLine& box, bool smooth) {
+    if (!smooth) {
+        const I x = std::clamp<I>((u + 32768) >> 16, box.u0, box.u1 - 1);
+        const I y = std::clamp<I>((v + 32768) >> 16, box.v0, box.v1 - 1);
+        return pixels[static_cast<int32_t>(y) * stride + static_cast<int32_t>(x)];
+    }
+    // Indices in 32 bits (a picture holds fewer than 2^31 texels), which vector gathers take.
+    int32_t x0, x1, y0, y1;
+    uint32_t wx, wy;
+    Taps(u, box.u0, box.u1, x0, x1, wx);
+    Taps(v, box.v0, box.v1, y0, y1, wy);
+    const int32_t r0 = y0 * stride, r1 = y1 * stride;
+    return MixPixels(MixPixels(pixels[r0 + x0], pixels[r1 + x0], wy),
+                     MixPixels(pixels[r0 + x1], pixels[r1 + x1], wy), wx);
+}
+
+BD_RASTER_CLONES void SampleLineNarrow(uint32_t* __restrict out, const uint32_t* __restrict pixels,
+                                       int stride, const TexelLine& line, int count, bool smooth) {
+    const int32_t u = int32_t(line.u), du = int32_t(line.du), v = int32_t(line.v), dv = int32_t(line.dv);
+    if (smooth) {
+        for (int i = 0; i < count; ++i)
+            out[i] = SampleTexel<int32_t>(pixels, stride, u + du * i, v + dv * i, line, true);
+    } else {
+        for (int i = 0; i < count; ++i)
+            out[i] = SampleTexel<int32_t>(pixels, stride, u + du * i, v + dv * i, line, false);
+    }
+}
+
+// Whether start + n × step stays well inside 32 bits for n in [0, count).
+bool Narrow(int64_t start, int64_t step, int count) {
+    constexpr int64_t kLimit = int64_t(1) << 30;
+    const int64_t end = start + step * (count - 1);
+    return std::abs(start) < kLimit && std::abs(end) < kLimit && std::abs(step) < kLimit;
+}
+
+BD_RASTER_CLONES void ShadeRowNarrow(uint32_t* __restrict out, const int64_t start[4], const int64_t step[4],
+                                     int count) {
+    const int32_t a = int32_t(start[0]) + 32768, r = int32_t(start[1]) + 32768, g = int32_t(start[2]) + 32768,
+                  b = int32_t(start[3]) + 32768;
+    const int32_t da = int32_t(step[0]), dr = int32_t(step[1]), dg = int32_t(step[2]), db = int32_t(step[3]);
+    const auto byte = [](int32_t f) { return uint32_t(std::clamp(f >> 16, 0, 255)); };
+    for (int i = 0; i < count; ++i) {
+        out[i] = PackArgb(byte(a + da * i), byte(r + dr * i), byte(g + dg * i), byte(b + db * i));
+    }
+}
+
 }  // namespace
+
+void SampleLine(uint32_t* out, const uint32_t* pixels, int stride, const TexelLine& line, int count,
+                bool smooth) {
+    if (count <= 0) return;
+    if (Narrow(line.u, line.du, count) && Narrow(line.v, line.dv, count)) {
+        SampleLineNarrow(out, pixels, stride, line, count, smooth);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        // Far positions are kept a texel beyond the box, which samples as the box's edge.
+        const auto keep = [](int64_t p, int32_t lo, int32_t hi) {
+            return std::clamp<int64_t>(p, (int64_t(lo) - 1) << 16, int64_t(hi) << 16);
+        };
+        const int64_t u = keep(line.u + line.du * i, line.u0, line.u1);
+        const int64_t v = keep(line.v + line.dv * i, line.v0, line.v1);
+        out[i] = SampleTexel<int64_t>(pixels, stride, u, v, line, smooth);
+    }
+}
+
+void ShadeRow(uint32_t* out, const int64_t start[4], const int64_t step[4], int count) {
+    if (count <= 0) return;
+    bool narrow = true;
+    for (int c = 0; c < 4; ++c) narrow = narrow && Narrow(start[c], step[c], count);
+    if (narrow) {
+        ShadeRowNarrow(out, start, step, count);
+        return;
+    }
+    const auto byte = [](int64_t f) { return uint32_t(std::clamp<int64_t>((f + 32768) >> 16, 0, 255)); };
+    for (int i = 0; i < count; ++i) {
+        out[i] = PackArgb(byte(start[0] + step[0] * i), byte(start[1] + step[1] * i),
+                          byte(start[2] + step[2] * i), byte(start[3] + step[3] * i));
+    }
+}
+
+BD_RASTER_CLONES void ModulateRow(uint32_t* out, const uint32_t* a, const uint32_t* b, int count) {
+    for (int i = 0; i < count; ++i) out[i] = TintPixel(a[i], b[i]);
+}
 
 void CombineRow(RasterBlend blend, uint32_t* d, const uint32_t* s, int count) {
     if (count <= 0) return;
@@ -85,9 +179,13 @@ BD_RASTER_CLONES void SampleNearestRow(uint32_t* __restrict out, const uint32_t*
 }
 
 BD_RASTER_CLONES void SampleLinearRow(uint32_t* __restrict out, const uint32_t* __restrict row,
-                                      const int32_t* __restrict first, const int32_t* __restrict second,
-                                      const uint16_t* __restrict weight, int count) {
-    for (int i = 0; i < count; ++i) out[i] = MixPixels(row[first[i]], row[second[i]], weight[i]);
+                                      const int32_t* __restrict first, const uint16_t* __restrict weight,
+                                      int count) {
+    for (int i = 0; i < count; ++i) {
+        uint64_t two;  // both texels in one read
+        std::memcpy(&two, row + first[i], sizeof two);
+        out[i] = MixPixels(uint32_t(two), uint32_t(two >> 32), weight[i]);
+    }
 }
 
 BD_RASTER_CLONES void MixRows(uint32_t* __restrict out, const uint32_t* __restrict top,

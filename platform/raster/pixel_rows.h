@@ -17,11 +17,32 @@ void FadeRow(uint32_t* out, const uint32_t* s, int count, uint32_t alpha);
 
 // `out[i]` = row[index[i]].
 void SampleNearestRow(uint32_t* out, const uint32_t* row, const int32_t* index, int count);
-// `out[i]` = texels `first[i]` and `second[i]` of `row` mixed by `weight[i]` / 256 (0 gives the first).
-void SampleLinearRow(uint32_t* out, const uint32_t* row, const int32_t* first, const int32_t* second,
-                     const uint16_t* weight, int count);
+// `out[i]` = texels `first[i]` and `first[i]` + 1 of `row` mixed by `weight[i]` / 256 (0 gives the
+// first, 256 the second).
+void SampleLinearRow(uint32_t* out, const uint32_t* row, const int32_t* first, const uint16_t* weight,
+                     int count);
 // `out` = rows `top` and `bottom` mixed by `weight` / 256 (0 gives the top), texel by texel.
 void MixRows(uint32_t* out, const uint32_t* top, const uint32_t* bottom, uint32_t weight, int count);
+
+// A line of samples across a picture: the n-th at (u + n × du, v + n × dv) in 1/65536 texels (texel
+// i's centre at i), read only from the box of texels [u0, u1) × [v0, v1) (its edge texels repeat).
+struct TexelLine {
+    int64_t u = 0, du = 0, v = 0, dv = 0;
+    int32_t u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+};
+// `count` samples of the line from a picture of `stride` texels per row, linear or nearest.
+void SampleLine(uint32_t* out, const uint32_t* pixels, int stride, const TexelLine& line, int count,
+                bool smooth);
+// out[n] = the channels a, r, g, b at start[c] + n × step[c] (in 1/65536), rounded, kept in 0..255.
+void ShadeRow(uint32_t* out, const int64_t start[4], const int64_t step[4], int count);
+// out[i] = a[i] tinted by b[i] (`out` may be `a` or `b`).
+void ModulateRow(uint32_t* out, const uint32_t* a, const uint32_t* b, int count);
+
+// Asks for the cache lines of `count` pixels from `p` ahead of their use.
+inline void PrefetchPixels(const uint32_t* p, int count) {
+    for (int i = 0; i < count; i += 16) __builtin_prefetch(p + i);
+    __builtin_prefetch(p + count - 1);
+}
 
 // Two pixels mixed by `weight` / 256, each channel rounded to the nearest byte.
 constexpr uint32_t MixPixels(uint32_t p, uint32_t q, uint32_t weight) {

@@ -2,10 +2,12 @@
 #include <cmath>
 
 #include "raster/call_drawing.h"
+#include "raster/convex_spans.h"
 #include "raster/pixel_cover.h"
 #include "raster/pixel_math.h"
 #include "raster/pixel_rows.h"
 #include "raster/texel_position.h"
+#include "raster/value_plane.h"
 
 namespace {
 
@@ -115,6 +117,12 @@ void DrawAligned(const RasterTarget& target, const RasterCall& call, const QuadS
             e = std::min(e, dx + q.image->spanEnd(ty) - sx);
         }
         if (b >= e) continue;
+        if (y + 2 < ys.end) {
+            // Short spans far apart defeat the hardware's prefetching: the rows after next are asked for.
+            const int ahead = call.flipY ? ty - 2 : ty + 2;
+            PrefetchPixels(TargetRow(target, y + 2) + b, e - b);
+            PrefetchPixels(q.image->row(ahead) + sx + (b - dx), e - b);
+        }
         Emit(call, q, TargetRow(target, y) + b, q.image->row(ty) + sx + (b - dx), e - b, scratch);
     }
 }
@@ -128,24 +136,27 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
     const double dx = call.dx, dy = call.dy;
     const double xScale = q.sw / call.dw, yScale = q.sh / call.dh;
     int32_t* first = scratch.first.data();
-    int32_t* second = scratch.second.data();
     uint16_t* weight = scratch.weight.data();
+    // A region one texel wide gives that texel everywhere, as the nearest.
+    const bool linear = smooth && q.tx1 - q.tx0 > 1;
     for (int i = 0; i < columns; ++i) {
         const double along = (xs.begin + i + 0.5 - dx) * xScale;
         const double p = call.flipX ? q.sx + q.sw - along - 0.5 : q.sx + along - 0.5;
         const TexelPosition t = PlaceTexel(p, q.tx0, q.tx1);
-        if (smooth) {
-            first[i] = t.first, second[i] = t.second, weight[i] = t.weight;
+        if (linear) {
+            first[i] = t.pair, weight[i] = t.pairWeight;
         } else {
-            first[i] = second[i] = t.nearest, weight[i] = 0;
+            first[i] = t.nearest, weight[i] = 0;
         }
     }
     // Column tables run one way: up with x, or down for a mirrored copy.
     const bool down = call.flipX;
-    for (int y = ys.begin; y < ys.end; ++y) {
+    const auto place = [&](int y) {
         const double along = (y + 0.5 - dy) * yScale;
-        const double p = call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5;
-        const TexelPosition t = PlaceTexel(p, q.ty0, q.ty1);
+        return PlaceTexel(call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5, q.ty0, q.ty1);
+    };
+    for (int y = ys.begin; y < ys.end; ++y) {
+        const TexelPosition t = place(y);
         const int top = smooth ? t.first : t.nearest;
         const bool mix = smooth && t.weight != 0 && t.second != t.first;
         int b = 0, e = columns;
@@ -160,7 +171,9 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
                 }
             }
             if (lo >= hi) continue;
-            const auto before = [&](int i) { return second[i] < lo; };
+            // Linear columns read texels first and first + 1.
+            const int reach = linear ? 1 : 0;
+            const auto before = [&](int i) { return first[i] + reach < lo; };
             const auto inside = [&](int i) { return first[i] < hi; };
             if (!down) {
                 b = FirstFalse(0, columns, before);
@@ -172,15 +185,21 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
             if (b >= e) continue;
         }
         const uint32_t* row = q.image->row(top);
+        const int t0 = std::min(first[b], first[e - 1]);
+        const int t1 = std::max(first[b], first[e - 1]) + (linear ? 2 : 1);
+        if (y + 2 < ys.end) {
+            const TexelPosition ahead = place(y + 2);
+            PrefetchPixels(TargetRow(target, y + 2) + xs.begin + b, e - b);
+            PrefetchPixels(q.image->row(smooth ? ahead.first : ahead.nearest) + t0, t1 - t0);
+            if (smooth) PrefetchPixels(q.image->row(ahead.second) + t0, t1 - t0);
+        }
         if (mix) {
-            const int t0 = std::min(first[b], first[e - 1]);
-            const int t1 = std::max(second[b], second[e - 1]) + 1;
             MixRows(scratch.mixed.data() + t0, row + t0, q.image->row(t.second) + t0, t.weight, t1 - t0);
             row = scratch.mixed.data();
         }
         uint32_t* sampled = scratch.sampled.data();
-        if (smooth) {
-            SampleLinearRow(sampled, row, first + b, second + b, weight + b, e - b);
+        if (linear) {
+            SampleLinearRow(sampled, row, first + b, weight + b, e - b);
         } else {
             SampleNearestRow(sampled, row, first + b, e - b);
         }
@@ -188,61 +207,40 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
     }
 }
 
-// A turned copy: each pixel centre turned back into the unturned rectangle, tested and sampled there.
+// A turned copy: the turned rectangle's pixels as a polygon's, each sampled where its centre turns back
+// to in the unturned rectangle.
 void DrawTurned(const RasterTarget& target, const RasterCall& call, const QuadSource& q, double c, double s,
                 const RasterRect& cut, bool smooth, RasterScratch& scratch) {
     const double dw = call.dw, dh = call.dh, px = call.pivotX, py = call.pivotY;
     const double cx = call.dx + px, cy = call.dy + py;
-    // The turned rectangle's bounding box.
-    double minX = cx, maxX = cx, minY = cy, maxY = cy;
-    for (double lx : {0.0, dw}) {
-        for (double ly : {0.0, dh}) {
-            const double ox = lx - px, oy = ly - py;
-            const double x = cx + c * ox - s * oy, y = cy + s * ox + c * oy;
-            minX = std::min(minX, x), maxX = std::max(maxX, x);
-            minY = std::min(minY, y), maxY = std::max(maxY, y);
-        }
+    ConvexSpans::Point corners[4];
+    const double across[4] = {0, dw, dw, 0}, down[4] = {0, 0, dh, dh};
+    for (int i = 0; i < 4; ++i) {
+        const double ox = across[i] - px, oy = down[i] - py;
+        corners[i] = {cx + c * ox - s * oy, cy + s * ox + c * oy};
     }
-    const PixelRange xs = CoveredPixels(minX - 1, maxX + 1, cut.x0, cut.x1);
-    const PixelRange ys = CoveredPixels(minY - 1, maxY + 1, cut.y0, cut.y1);
-    if (xs.empty() || ys.empty()) return;
-    scratch.Reserve(xs.end - xs.begin, q.image->width());
+    ConvexSpans spans;
+    if (!spans.Set(corners, 4)) return;
+    // A pixel centre (X, Y) lies at lx = c (X − cx) + s (Y − cy) + pivotX across the unturned rectangle
+    // and ly = c (Y − cy) − s (X − cx) + pivotY down it; the texel position follows from those.
+    const int64_t x0 = spans.left(), y0 = spans.top();
+    const double ox = x0 + 0.5 - cx, oy = y0 + 0.5 - cy;
+    const double lx = c * ox + s * oy + px, ly = c * oy - s * ox + py;
+    const double ku = (call.flipX ? -1 : 1) * q.sw / dw, kv = (call.flipY ? -1 : 1) * q.sh / dh;
+    const double u0 = (call.flipX ? q.sx + q.sw : q.sx) + lx * ku - 0.5;
+    const double v0 = (call.flipY ? q.sy + q.sh : q.sy) + ly * kv - 0.5;
+    const ValuePlane u = ValuePlane::From(u0, c * ku, s * ku);
+    const ValuePlane v = ValuePlane::From(v0, -s * kv, c * kv);
+    TexelLine line;
+    line.u0 = q.tx0, line.u1 = q.tx1, line.v0 = q.ty0, line.v1 = q.ty1;
+    scratch.Reserve(cut.x1 - cut.x0, 0);
     uint32_t* sampled = scratch.sampled.data();
-    for (int y = ys.begin; y < ys.end; ++y) {
-        const double oy = y + 0.5 - cy;
-        uint32_t* d = TargetRow(target, y);
-        int run = -1;  // first column of the run of covered pixels being gathered
-        for (int x = xs.begin; x <= xs.end; ++x) {
-            bool covered = false;
-            double lx = 0, ly = 0;
-            if (x < xs.end) {
-                const double ox = x + 0.5 - cx;
-                lx = c * ox + s * oy + px;
-                ly = c * oy - s * ox + py;
-                covered = lx >= 0 && lx < dw && ly >= 0 && ly < dh;
-            }
-            if (!covered) {
-                if (run >= 0) Emit(call, q, d + run, sampled, x - run, scratch);
-                run = -1;
-                continue;
-            }
-            if (run < 0) run = x;
-            const double u = call.flipX ? 1 - lx / dw : lx / dw;
-            const double v = call.flipY ? 1 - ly / dh : ly / dh;
-            const TexelPosition tu = PlaceTexel(q.sx + u * q.sw - 0.5, q.tx0, q.tx1);
-            const TexelPosition tv = PlaceTexel(q.sy + v * q.sh - 0.5, q.ty0, q.ty1);
-            uint32_t colour;
-            if (smooth) {
-                const uint32_t* r0 = q.image->row(tv.first);
-                const uint32_t* r1 = q.image->row(tv.second);
-                colour = MixPixels(MixPixels(r0[tu.first], r1[tu.first], tv.weight),
-                                   MixPixels(r0[tu.second], r1[tu.second], tv.weight), tu.weight);
-            } else {
-                colour = q.image->row(tv.nearest)[tu.nearest];
-            }
-            sampled[x - run] = colour;
-        }
-    }
+    spans.ForEachRow(cut, [&](int y, int begin, int end) {
+        line.u = u.At(begin, y, x0, y0), line.du = u.dx;
+        line.v = v.At(begin, y, x0, y0), line.dv = v.dx;
+        SampleLine(sampled, q.image->row(0), q.image->width(), line, end - begin, smooth);
+        Emit(call, q, TargetRow(target, y) + begin, sampled, end - begin, scratch);
+    });
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ struct RasterScratch {
     std::vector<uint32_t> sampled;  // one target row of source colours
     std::vector<uint32_t> tinted;   // the same, tinted
     std::vector<uint32_t> mixed;    // two source rows mixed
-    std::vector<int32_t> first, second;
+    std::vector<int32_t> first;
     std::vector<uint16_t> weight;
 
     // Room for `columns` target columns and `texels` source texels.
@@ -18,7 +18,6 @@ struct RasterScratch {
             sampled.resize(columns);
             tinted.resize(columns);
             first.resize(columns);
-            second.resize(columns);
             weight.resize(columns);
         }
         if (mixed.size() < static_cast<size_t>(texels)) mixed.resize(texels);

@@ -10,8 +10,11 @@
 
 namespace {
 
-// A region at least this many pixels large is shared among the threads, band by band.
+// A region at least this many pixels large is shared among the threads, in bands of at least
+// kBandRows rows, kBandsPerThread bands for each thread.
 constexpr int64_t kBandedPixels = 32 * 1024;
+constexpr int kBandRows = 8;
+constexpr int kBandsPerThread = 3;
 
 RasterRect Intersect(const RasterRect& a, const RasterRect& b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};

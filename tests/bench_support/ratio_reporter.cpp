@@ -36,14 +36,15 @@ void RatioReporter::PrintRatio(const char* measured, const char* base, double ta
 }
 
 void RatioReporter::PrintDifference(const char* measured, const char* base, double targetNanoseconds) const {
+    std::FILE* out = console_ ? stdout : stderr;
     const auto m = nanoseconds_.find(measured), b = nanoseconds_.find(base);
     if (m == nanoseconds_.end() || b == nanoseconds_.end()) {
-        std::printf("%s - %s: not measured in this run\n", measured, base);
+        std::fprintf(out, "%s - %s: not measured in this run\n", measured, base);
         return;
     }
     const double difference = m->second - b->second;
-    std::printf("%s - %s = %.1f ns (target <= %g ns): %s\n", measured, base, difference, targetNanoseconds,
-                difference <= targetNanoseconds ? "met" : "MISSED");
+    std::fprintf(out, "%s - %s = %.1f ns (target <= %g ns): %s\n", measured, base, difference,
+                 targetNanoseconds, difference <= targetNanoseconds ? "met" : "MISSED");
 }
 
 int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<RatioTarget>& ratios,

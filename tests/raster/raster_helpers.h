@@ -45,6 +45,20 @@ inline std::vector<uint32_t> GradientPixels(int w, int h) {
     return p;
 }
 
+// A disc of colour in a transparent square (whose transparent pixels still carry a colour).
+inline std::vector<uint32_t> DiscPixels(int side) {
+    std::vector<uint32_t> p(size_t(side) * side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double dx = x + 0.5 - side / 2.0, dy = y + 0.5 - side / 2.0;
+            const bool inside = dx * dx + dy * dy < side * side / 4.0;
+            const uint32_t r = 255 * x / side, g = 255 * y / side;
+            p[size_t(y) * side + x] = (inside ? 0xff000000u : 0x00000000u) | (r << 16) | (g << 8) | 0x40;
+        }
+    }
+    return p;
+}
+
 inline int ChannelDiff(uint32_t a, uint32_t b) {
     int most = 0;
     for (int s = 0; s < 32; s += 8)

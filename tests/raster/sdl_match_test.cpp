@@ -46,6 +46,7 @@ class SdlMatch : public ::testing::Test {
 
     RasterImage noise_{40, 30, NoisePixels(40, 30, 3)};
     RasterImage gradient_{50, 40, GradientPixels(50, 40)};
+    RasterImage disc_{30, 30, DiscPixels(30)};
 };
 
 TEST_F(SdlMatch, UnscaledCopiesInEveryBlendWithTints) {
@@ -105,6 +106,21 @@ TEST_F(SdlMatch, ScaledCopiesAwayFromTheEdges) {
             cases.push_back({"up " + how, up, smooth, tolerance, {6, 8, 82, 68}});
             RasterCall down = Tinted(CopyCall(gradient_, 10, 10, 40, 32, kAll), blend, 0xffffffffu);
             cases.push_back({"down " + how, down, smooth, tolerance, {12, 12, 48, 40}});
+        }
+        // Transparent corners and rows: what blends or adds must still be all that shows, mirrored too.
+        // The size puts no pixel centre exactly on a texel boundary, where SDL's nearest texel is the
+        // one before and ours the one after.
+        for (RasterBlend blend : {RasterBlend::Blend, RasterBlend::Add}) {
+            for (bool flip : {false, true}) {
+                RasterCall disc = Tinted(CopyCall(disc_, 4, 2, 72, 58, kAll), blend, 0xe0ffd0a0u);
+                disc.flipX = flip;
+                cases.push_back(
+                    {std::string("disc ") + (smooth ? "smooth" : "nearest") + (flip ? " mirrored" : ""),
+                     disc,
+                     smooth,
+                     4,
+                     {6, 5, 72, 57}});
+            }
         }
     }
     Check(cases);

@@ -110,23 +110,28 @@ TEST(Triangles, ColoursAndTextureSpreadAcrossTheTriangle) {
     }
 }
 
-TEST(Triangles, BadCornersAreSkippedAndTheRestDrawn) {
-    Canvas c(16, 16, 0u);
+TEST(Triangles, BadCornersAreSkippedAndFarOnesCut) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const std::vector<RasterVertex> v{V(nan, 0),    V(16, 0), V(0, 16),             // NaN corner
-                                      V(-1e30f, 0), V(16, 0), V(0, 16),             // far beyond the grid
-                                      V(0, 0),      V(16, 0), V(0, 0),              // no area
-                                      V(0, 0),      V(16, 0), V(16, 16), V(1, 1)};  // drawn; a spare vertex
-    DrawAll(c, {TrianglesCall(v, nullptr, RasterBlend::None, c.whole())});
-    int drawn = 0;
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            const bool inside = x > y || (x == y);  // the diagonal's centres lie on a left edge
-            drawn += c.at(x, y) != 0;
-            ASSERT_EQ(c.at(x, y) != 0, inside) << x << ", " << y;
-        }
+    // Pixels drawn on a 16 × 16 canvas.
+    const std::vector<std::pair<std::vector<RasterVertex>, int>> cases{
+        {{V(nan, 0), V(16, 0), V(0, 16)}, 0},                    // NaN corner
+        {{V(0, 0), V(16, 0), V(0, 0)}, 0},                       // no area
+        {{V(0, 0), V(16, 0), V(0, 0, 0xffffffffu, nan, 0)}, 0},  // NaN texture coordinate
+        {{V(0, 0), V(16, 0), V(16, 16), V(1, 1)}, 136},          // the diagonal's centres on a left edge
+        {{V(-1e30f, -1e30f), V(3e30f, -1e30f), V(-1e30f, 3e30f)}, 256},  // far beyond, over everything
+        {{V(-1e30f, 8), V(1e30f, 8), V(0, 1e30f)}, 128},                 // the bottom half, cut far out
+    };
+    for (const auto& [vertices, drawn] : cases) {
+        Canvas c(16, 16, 0u);
+        DrawAll(c, {TrianglesCall(vertices, nullptr, RasterBlend::None, c.whole())});
+        EXPECT_EQ(16 * 16 - std::count(c.pixels.begin(), c.pixels.end(), 0u), drawn) << vertices[0].x;
     }
-    EXPECT_EQ(drawn, 136);
+    // The right-angled case: exactly the pixels on or right of the diagonal.
+    Canvas c(16, 16, 0u);
+    DrawAll(c, {TrianglesCall({V(0, 0), V(16, 0), V(16, 16)}, nullptr, RasterBlend::None, c.whole())});
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(c.at(x, y) != 0, x >= y) << x << ", " << y;
+    }
 }
 
 }  // namespace
