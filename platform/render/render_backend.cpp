@@ -273,13 +273,13 @@ bool RenderBackend::PrepareQuad(const DrawItem& item, RasterCall& call, DamageRe
         const float sx1 = sx0 + static_cast<float>(item.source.width);
         const float sy1 = sy0 + static_cast<float>(item.source.height);
         level = LevelFor(sx1 - sx0, sy1 - sy0, dest.width, dest.height);
+        if (item.angle == 0 && texture->transparentOutside() &&
+            !ClipToContent(call, *texture->transparentOutside(), sx0, sy0, sx1, sy1, item.flipX, item.flipY,
+                           static_cast<float>(1 << level)))
+            return false;
         call.image = cache_->Get(*item.texture, level);
         if (!call.image) return false;
         const float scale = static_cast<float>(1 << level);
-        if (item.angle == 0 && texture->transparentOutside() &&
-            !ClipToContent(call, *texture->transparentOutside(), sx0, sy0, sx1, sy1, item.flipX, item.flipY,
-                           scale))
-            return false;
         const float w = static_cast<float>(call.image->width()), h = static_cast<float>(call.image->height());
         const float lx0 = std::clamp(sx0 / scale, 0.0f, w), ly0 = std::clamp(sy0 / scale, 0.0f, h);
         call.sx = lx0, call.sy = ly0;

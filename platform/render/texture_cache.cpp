@@ -24,17 +24,33 @@ uint32_t Argb(const uint8_t* p) {
     return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
 }
 
+// A part of a picture in its pixels, [x0, x1) × [y0, y1).
+struct Part {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Makes `words` w × h pixels of which only `part` will be written: transparent elsewhere.
+void Size(std::vector<uint32_t>& words, int w, int h, const Part& part) {
+    const size_t count = static_cast<size_t>(w) * h;
+    if (part.x0 == 0 && part.y0 == 0 && part.x1 == w && part.y1 == h)
+        words.resize(count);
+    else
+        words.assign(count, 0);
+}
+
 // One level down: each pixel the alpha-weighted average of (up to) four, so that transparent pixels
-// do not darken the edges.
-void Halve(const uint32_t* src, int w, int h, std::vector<uint32_t>& out, int& outW, int& outH) {
+// do not darken the edges. Only the pixels made from `part` are worked out, the others are transparent
+// (as `src` must be outside it); `part` becomes its part of the new level.
+void Halve(const uint32_t* src, int w, int h, Part& part, std::vector<uint32_t>& out, int& outW, int& outH) {
     outW = TextureCache::LevelSize(w, 1);
     outH = TextureCache::LevelSize(h, 1);
-    out.resize(static_cast<size_t>(outW) * outH);
-    uint32_t* dst = out.data();
-    for (int y = 0; y < outH; ++y) {
+    part = {part.x0 / 2, part.y0 / 2, (part.x1 + 1) / 2, (part.y1 + 1) / 2};
+    Size(out, outW, outH, part);
+    for (int y = part.y0; y < part.y1; ++y) {
         const uint32_t* row0 = src + static_cast<size_t>(2 * y) * w;
         const uint32_t* row1 = src + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w;
-        for (int x = 0; x < outW; ++x) {
+        uint32_t* dst = out.data() + static_cast<size_t>(y) * outW;
+        for (int x = part.x0; x < part.x1; ++x) {
             const int x0 = 2 * x, x1 = std::min(2 * x + 1, w - 1);
             unsigned sumA = 0, sumR = 0, sumG = 0, sumB = 0;
             for (const uint32_t q : {row0[x0], row0[x1], row1[x0], row1[x1]}) {
@@ -44,7 +60,7 @@ void Halve(const uint32_t* src, int w, int h, std::vector<uint32_t>& out, int& o
                 sumG += (q >> 8 & 0xFF) * a;
                 sumB += (q & 0xFF) * a;
             }
-            *dst++ = sumA == 0 ? 0
+            dst[x] = sumA == 0 ? 0
                                : ((sumA + 2) / 4) << 24 | ((sumR + sumA / 2) / sumA) << 16 |
                                      ((sumG + sumA / 2) / sumA) << 8 | (sumB + sumA / 2) / sumA;
         }
@@ -52,19 +68,24 @@ void Halve(const uint32_t* src, int w, int h, std::vector<uint32_t>& out, int& o
 }
 
 // `rgba` (w × h, RGBA8) as ARGB8888 words, halved `level` times (through the working buffers); w and h
-// become its size.
-std::vector<uint32_t> LevelOf(const uint8_t* rgba, int& w, int& h, int level,
+// become its size. Only `part` of it is read: outside it the picture is taken as transparent.
+std::vector<uint32_t> LevelOf(const uint8_t* rgba, int& w, int& h, int level, Part part,
                               std::vector<uint32_t> (&scratch)[2]) {
+    part = {std::clamp(part.x0, 0, w), std::clamp(part.y0, 0, h), std::clamp(part.x1, 0, w),
+            std::clamp(part.y1, 0, h)};
     std::vector<uint32_t> out;
     std::vector<uint32_t>& full = level == 0 ? out : scratch[0];
-    full.resize(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < full.size(); ++i) full[i] = Argb(rgba + i * 4);
+    Size(full, w, h, part);
+    for (int y = part.y0; y < part.y1; ++y) {
+        const size_t row = static_cast<size_t>(y) * w;
+        for (int x = part.x0; x < part.x1; ++x) full[row + x] = Argb(rgba + (row + x) * 4);
+    }
     const uint32_t* src = full.data();
     for (int l = 1; l <= level; ++l) {
         // Level 1 reads scratch[0] and writes scratch[1], level 2 the other way, the last one `out`.
         std::vector<uint32_t>& next = l == level ? out : scratch[l % 2];
         int nw = 0, nh = 0;
-        Halve(src, w, h, next, nw, nh);
+        Halve(src, w, h, part, next, nw, nh);
         src = next.data();
         w = nw;
         h = nh;
@@ -72,15 +93,26 @@ std::vector<uint32_t> LevelOf(const uint8_t* rgba, int& w, int& h, int level,
     return out;
 }
 
-// `level` of w × h RGBA8 pixels as a picture; null when there is no memory for it.
-std::unique_ptr<RasterImage> MakeLevel(const uint8_t* rgba, int w, int h, int level,
+// `level` of w × h RGBA8 pixels (of which only `part` is read) as a picture; null when there is no
+// memory for it.
+std::unique_ptr<RasterImage> MakeLevel(const uint8_t* rgba, int w, int h, int level, Part part,
                                        std::vector<uint32_t> (&scratch)[2]) {
     try {
-        std::vector<uint32_t> pixels = LevelOf(rgba, w, h, level, scratch);
+        std::vector<uint32_t> pixels = LevelOf(rgba, w, h, level, part, scratch);
         return std::make_unique<RasterImage>(w, h, std::move(pixels));
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+}
+
+// The part of a texture whose pixels can show: where a render target was drawn, with a margin of the
+// transparent texels a smooth sample blends with it (outside that nothing reads them), else all of it.
+Part Visible(const Texture& texture) {
+    const std::optional<PixelRect>& drawn = texture.transparentOutside();
+    if (!drawn) return {0, 0, texture.width(), texture.height()};
+    constexpr int kMargin = 2;
+    return {drawn->x - kMargin, drawn->y - kMargin, drawn->x + drawn->width + kMargin,
+            drawn->y + drawn->height + kMargin};
 }
 
 // A picture file (w × h) decoded and made into `level` on a worker, which asks for a redraw when it is
@@ -92,7 +124,7 @@ std::future<TextureCache::LevelPixels> PrepareOnWorker(const std::string& file, 
         const DecodedPicture picture = DecodePngFile(file);
         if (picture.Fits(w, h)) {
             std::vector<uint32_t> scratch[2];
-            out.image = MakeLevel(picture.rgba.data(), w, h, level, scratch);
+            out.image = MakeLevel(picture.rgba.data(), w, h, level, {0, 0, w, h}, scratch);
         }
         Redraw::Request();
         return out;
@@ -193,7 +225,7 @@ const RasterImage* TextureCache::Store(Entry& e, const Texture& texture, int lev
                                        int w, int h) {
     LevelPixels made;
     made.level = level;
-    made.image = MakeLevel(rgba, w, h, level, scratch_);
+    made.image = MakeLevel(rgba, w, h, level, Visible(texture), scratch_);
     if (!made.image) {
         Debug::LogError("not enough memory for the picture \"" + texture.path() + "\" (" + std::to_string(w) +
                         " × " + std::to_string(h) + ")");

@@ -64,8 +64,8 @@ TEST_F(TextureCacheTest, ANewLevelIsMadeOnAWorkerWhileAnUploadedLevelStandsIn) {
     EXPECT_EQ(quarter->width(), 16);
     EXPECT_EQ(quarter->height(), 16);
     EXPECT_EQ(quarter->row(3)[5], 0xFFFF0000u);  // red, as ARGB8888
-    EXPECT_GT(::Redraw::requests(), requests);  // the finished level asks for a frame
-    EXPECT_FALSE(picture->decoded());           // and the engine texture keeps no decoded copy
+    EXPECT_GT(::Redraw::requests(), requests);   // the finished level asks for a frame
+    EXPECT_FALSE(picture->decoded());            // and the engine texture keeps no decoded copy
 }
 
 TEST_F(TextureCacheTest, PicturesAskedForAheadAreUploadedBeforeTheyAreDrawn) {
@@ -93,3 +93,31 @@ TEST_F(TextureCacheTest, PicturesAskedForAheadAreUploadedBeforeTheyAreDrawn) {
     EXPECT_EQ(::Redraw::requests(), requests);
 }
 }  // namespace
+
+TEST_F(TextureCacheTest, ARenderTargetsPictureIsMadeFromItsDrawnPartOnly) {
+    // Opaque red where it was drawn, transparent green around it.
+    std::vector<uint8_t> px(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool drawn = x >= 10 && x < 18 && y >= 10 && y < 18;
+            uint8_t* p = &px[(static_cast<size_t>(y) * 64 + x) * 4];
+            p[0] = drawn ? 255 : 0, p[1] = drawn ? 0 : 255, p[2] = 0, p[3] = drawn ? 255 : 0;
+        }
+    const std::shared_ptr<Texture> target = Texture::FromPixels("target", 64, 64, std::move(px));
+    target->SetTransparentOutside(PixelRect{10, 10, 8, 8});
+    TextureCache& cache = backend_->textures();
+    int level = 0;
+    const RasterImage* full = cache.Get(target, level);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->row(12)[12], 0xFFFF0000u);
+    EXPECT_EQ(full->row(9)[9], 0x0000FF00u);  // the texels a smooth sample blends in are as they are
+    EXPECT_EQ(full->row(40)[40], 0u);         // farther out nothing was read
+    EXPECT_EQ(full->spanBegin(12), 10);
+    EXPECT_EQ(full->spanEnd(12), 18);
+    level = 1;
+    const RasterImage* half = cache.Get(target, level);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->width(), 32);
+    EXPECT_EQ(half->row(6)[6], 0xFFFF0000u);
+    EXPECT_EQ(half->row(4)[4], 0u);
+}
