@@ -1,17 +1,17 @@
 #pragma once
 // TextureCache: the engine's textures as the rasterizer draws them (raster/raster_image.h), for one
-// render backend. A texture is made into a picture the first time it is drawn and again only when its
-// revision changes (a painter's render target changes
-// every stroke). A picture file whose pixels nobody has asked for yet is read straight from its file,
-// so that drawing it leaves no decoded copy in the engine texture. Sprites drawn much smaller than their
-// pixels use a reduced copy (each level half the size of the one before, averaged by alpha), made on first
-// use, so that downscaled art stays smooth.
+// render backend. A texture is made into a picture (a level of it) the first time it is drawn and again
+// only when its revision changes (a painter's render target changes every stroke; only the part it
+// says was drawn into is read then, the rest is transparent). A picture file whose pixels nobody has
+// asked for yet is read straight from its file, so that drawing it leaves no decoded copy in the engine
+// texture. Sprites drawn much smaller than their pixels use a reduced copy (each level half the size of
+// the one before, averaged by alpha), made on first use, so that downscaled art stays smooth.
 //
-// A picture file drawn at a level it has not been uploaded at, while another of its levels is uploaded
-// (a sprite zooming in), is decoded on a worker thread: the uploaded level stands in until the decode is
-// done (Redraw::Request then), so no frame waits for a decode. A picture drawn for the first time is
+// A picture file drawn at a level it has not been made at, while another of its levels is made (a
+// sprite zooming in), is decoded on a worker thread: the level made stands in until the decode is done
+// (Redraw::Request then), so no frame waits for a decode. A picture drawn for the first time is
 // decoded at once, unless it was asked for ahead (resources/warm_up.h): each drawn frame the cache
-// takes those requests, keeps a few decoding on workers and uploads one that is done (at the smallest
+// takes those requests, keeps a few decoding on workers and stores one that is done (at the smallest
 // level that still covers the whole output), so its first draw finds a level to show. A warmed picture
 // not drawn within a few seconds is given back sooner than others.
 //
