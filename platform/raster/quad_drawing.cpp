@@ -89,17 +89,16 @@ void Emit(const RasterCall& call, const QuadSource& q, uint32_t* d, const uint32
 }
 
 // The first index in [begin, end) for which `pred` is false, `pred` being true on a prefix.
+// Halves the range without branches (they would mostly be mispredicted).
 template <typename Pred>
 int FirstFalse(int begin, int end, Pred pred) {
-    while (begin < end) {
-        const int mid = begin + (end - begin) / 2;
-        if (pred(mid)) {
-            begin = mid + 1;
-        } else {
-            end = mid;
-        }
+    int base = begin, length = end - begin;
+    while (length > 1) {
+        const int half = length / 2;
+        base += pred(base + half - 1) ? half : 0;
+        length -= half;
     }
-    return begin;
+    return base + (length == 1 && pred(base) ? 1 : 0);
 }
 
 // An unturned copy whose pixels land on texel centres one for one: rows of the picture blend as they
@@ -151,12 +150,15 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
     }
     // Column tables run one way: up with x, or down for a mirrored copy.
     const bool down = call.flipX;
-    const auto place = [&](int y) {
-        const double along = (y + 0.5 - dy) * yScale;
-        return PlaceTexel(call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5, q.ty0, q.ty1);
-    };
+    scratch.rows.resize(std::max<size_t>(scratch.rows.size(), size_t(ys.end - ys.begin)));
+    TexelPosition* rows = scratch.rows.data() - ys.begin;
     for (int y = ys.begin; y < ys.end; ++y) {
-        const TexelPosition t = place(y);
+        const double along = (y + 0.5 - dy) * yScale;
+        rows[y] = PlaceTexel(call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5, q.ty0, q.ty1);
+    }
+    int spanLo = 0, spanHi = 0, spanB = 0, spanE = 0;  // the columns found for the last span
+    for (int y = ys.begin; y < ys.end; ++y) {
+        const TexelPosition& t = rows[y];
         const int top = smooth ? t.first : t.nearest;
         const bool mix = smooth && t.weight != 0 && t.second != t.first;
         int b = 0, e = columns;
@@ -171,24 +173,28 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
                 }
             }
             if (lo >= hi) continue;
-            // Linear columns read texels first and first + 1.
-            const int reach = linear ? 1 : 0;
-            const auto before = [&](int i) { return first[i] + reach < lo; };
-            const auto inside = [&](int i) { return first[i] < hi; };
-            if (!down) {
-                b = FirstFalse(0, columns, before);
-                e = FirstFalse(b, columns, inside);
-            } else {
-                b = FirstFalse(0, columns, [&](int i) { return !inside(i); });
-                e = FirstFalse(b, columns, [&](int i) { return !before(i); });
+            if (lo != spanLo || hi != spanHi) {
+                // Linear columns read texels first and first + 1.
+                const int reach = linear ? 1 : 0;
+                const auto before = [&](int i) { return first[i] + reach < lo; };
+                const auto inside = [&](int i) { return first[i] < hi; };
+                if (!down) {
+                    spanB = FirstFalse(0, columns, before);
+                    spanE = FirstFalse(spanB, columns, inside);
+                } else {
+                    spanB = FirstFalse(0, columns, [&](int i) { return !inside(i); });
+                    spanE = FirstFalse(spanB, columns, [&](int i) { return !before(i); });
+                }
+                spanLo = lo, spanHi = hi;
             }
+            b = spanB, e = spanE;
             if (b >= e) continue;
         }
         const uint32_t* row = q.image->row(top);
         const int t0 = std::min(first[b], first[e - 1]);
         const int t1 = std::max(first[b], first[e - 1]) + (linear ? 2 : 1);
         if (y + 2 < ys.end) {
-            const TexelPosition ahead = place(y + 2);
+            const TexelPosition& ahead = rows[y + 2];
             PrefetchPixels(TargetRow(target, y + 2) + xs.begin + b, e - b);
             PrefetchPixels(q.image->row(smooth ? ahead.first : ahead.nearest) + t0, t1 - t0);
             if (smooth) PrefetchPixels(q.image->row(ahead.second) + t0, t1 - t0);
