@@ -78,7 +78,7 @@ Rasterizer::~Rasterizer() = default;
 
 void Rasterizer::Draw(const RasterTarget& target, std::span<const RasterCall> calls,
                       std::span<const RasterRect> regions) {
-    if (!target.pixels || target.width <= 0 || target.height <= 0 ||
+    if (!target.pixels || target.width <= 0 || target.height <= 0 || target.pitch % 4 != 0 ||
         target.pitch < static_cast<int64_t>(target.width) * 4) {
         return;
     }

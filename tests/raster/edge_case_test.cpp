@@ -101,6 +101,8 @@ TEST_F(EdgeCases, BadTargetsAndImagesAreRefused) {
     RasterTarget t = c.target();
     t.pitch = 16;  // shorter than a row
     r.Draw(t, {&fill, 1}, {&all_, 1});
+    t = c.target(), t.pitch = 32 * 4 + 2;  // rows that would not start on a pixel
+    r.Draw(t, {&fill, 1}, {&all_, 1});
     t = c.target(), t.pixels = nullptr;
     r.Draw(t, {&fill, 1}, {&all_, 1});
     EXPECT_EQ(Changed(c), 0);
