@@ -3,6 +3,7 @@
 //   ScaledBlend         a 700 × 1244 layer blended down onto the whole screen, linearly
 //   UnscaledQuarter     the unscaled layer with only its middle quarter of columns visible
 //   ScaledQuarter       the scaled layer with only its middle quarter of columns visible
+//   TurnedBlend         the 700 × 1244 layer scaled onto 540 × 960 and turned by 10° about its middle
 //   Particles           1,500 particles of 16 × 16 pixels, two triangles each, one colour each
 //   TexturedParticles   the same particles sampling a 32 × 32 soft disc, in their colours
 // each as "Raster<case>/threads:1" and "/threads:4" (the band pool) and "Sdl<case>". After the runs it
@@ -55,10 +56,11 @@ struct Frame {
     int w = 0, h = 0;
     std::vector<RasterVertex> triangles;
     bool textured = false;
+    double angle = 0;  // the layer's turn
 };
 
-Frame LayerFrame(int w, int h, bool quarter) {
-    return {Layer(w, h, quarter), w, h, {}, false};
+Frame LayerFrame(int w, int h, bool quarter, double angle = 0) {
+    return {Layer(w, h, quarter), w, h, {}, false, angle};
 }
 
 Frame ParticleFrame(bool textured) {
@@ -93,6 +95,7 @@ void RunRaster(benchmark::State& state, const Frame& frame) {
         c.op = RasterCall::Op::Copy;
         c.image = &image;
         c.sw = float(frame.w), c.sh = float(frame.h), c.dw = kW, c.dh = kH;
+        c.angle = frame.angle, c.pivotX = kW / 2, c.pivotY = kH / 2;
         c.clip = all;
         calls.push_back(c);
     } else if (!frame.triangles.empty()) {
@@ -131,9 +134,10 @@ void RunSdl(benchmark::State& state, const Frame& frame) {
         vertices.push_back({{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
     }
     const SDL_FRect dest{0, 0, kW, kH};
+    const SDL_FPoint middle{kW / 2, kH / 2};
     for (auto _ : state) {
         if (vertices.empty()) {
-            SDL_RenderCopyF(renderer, texture, nullptr, &dest);
+            SDL_RenderCopyExF(renderer, texture, nullptr, &dest, frame.angle, &middle, SDL_FLIP_NONE);
         } else {
             SDL_RenderGeometry(renderer, frame.textured ? texture : nullptr, vertices.data(),
                                int(vertices.size()), nullptr, 0);
@@ -167,6 +171,7 @@ int main(int argc, char** argv) {
     Register("ScaledBlend", LayerFrame(700, 1244, false));
     Register("UnscaledQuarter", LayerFrame(kW, kH, true));
     Register("ScaledQuarter", LayerFrame(700, 1244, true));
+    Register("TurnedBlend", LayerFrame(700, 1244, false, 10));
     Register("Particles", ParticleFrame(false));
     Register("TexturedParticles", ParticleFrame(true));
     return RunBenchmarksWithRatios(argc, argv,
