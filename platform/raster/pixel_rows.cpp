@@ -61,7 +61,7 @@ inline uint32_t SampleTexel(const uint32_t* pixels, int stride, I u, I v, const 
 }
 
 BD_RASTER_CLONES void SampleLineNarrow(uint32_t* __restrict out, const uint32_t* __restrict pixels,
-                                       int stride, const TexelLine& line, int count, bool smooth) {
+                                       int stride, const TexelLine line, int count, bool smooth) {
     const int32_t u = int32_t(line.u), du = int32_t(line.du), v = int32_t(line.v), dv = int32_t(line.dv);
     if (smooth) {
         for (int i = 0; i < count; ++i)
