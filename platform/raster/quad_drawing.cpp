@@ -20,6 +20,9 @@ struct QuadSource {
     uint32_t tint = 0xffffffffu;
 };
 
+// Spans at least this long have the rows after next prefetched: shorter ones sit in few cache lines.
+constexpr int kPrefetchedPixels = 64;
+
 const RasterImage& White() {
     static const RasterImage white(1, 1, {0xffffffffu});
     return white;
@@ -101,6 +104,25 @@ int FirstFalse(int begin, int end, Pred pred) {
     return base + (length == 1 && pred(base) ? 1 : 0);
 }
 
+// The same, searched outwards from `guess`: a few steps when the guess is near.
+template <typename Pred>
+int FirstFalseNear(int begin, int end, int guess, Pred pred) {
+    const int g = std::clamp(guess, begin, end);
+    int lo, hi;  // the first false index lies in [lo, hi]
+    if (g < end && pred(g)) {
+        lo = g + 1;
+        int step = 1;
+        while (lo + step <= end && pred(lo + step - 1)) lo += step, step *= 2;
+        hi = std::min(end, lo + step - 1);
+    } else {
+        hi = g;
+        int step = 1;
+        while (hi - step >= begin && !pred(hi - step)) hi -= step, step *= 2;
+        lo = std::max(begin, hi - step + 1);
+    }
+    return FirstFalse(lo, hi, pred);
+}
+
 // An unturned copy whose pixels land on texel centres one for one: rows of the picture blend as they
 // are, and only their visible spans.
 void DrawAligned(const RasterTarget& target, const RasterCall& call, const QuadSource& q, PixelRange xs,
@@ -116,7 +138,7 @@ void DrawAligned(const RasterTarget& target, const RasterCall& call, const QuadS
             e = std::min(e, dx + q.image->spanEnd(ty) - sx);
         }
         if (b >= e) continue;
-        if (y + 2 < ys.end) {
+        if (y + 2 < ys.end && e - b >= kPrefetchedPixels) {
             // Short spans far apart defeat the hardware's prefetching: the rows after next are asked for.
             const int ahead = call.flipY ? ty - 2 : ty + 2;
             PrefetchPixels(TargetRow(target, y + 2) + b, e - b);
@@ -157,6 +179,12 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
         rows[y] = PlaceTexel(call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5, q.ty0, q.ty1);
     }
     int spanLo = 0, spanHi = 0, spanB = 0, spanE = 0;  // the columns found for the last span
+    // About where texel t's centre falls, as a column of the tables.
+    const double perTexel = 1 / xScale;
+    const auto column = [&](int t) {
+        const double along = call.flipX ? q.sx + q.sw - t - 0.5 : t + 0.5 - q.sx;
+        return static_cast<int>(std::clamp(dx + along * perTexel - 0.5 - xs.begin, -1.0, double(columns)));
+    };
     for (int y = ys.begin; y < ys.end; ++y) {
         const TexelPosition& t = rows[y];
         const int top = smooth ? t.first : t.nearest;
@@ -178,12 +206,14 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
                 const int reach = linear ? 1 : 0;
                 const auto before = [&](int i) { return first[i] + reach < lo; };
                 const auto inside = [&](int i) { return first[i] < hi; };
+                // Searched from where the texels lo and hi fall, by the inverse of the column mapping.
                 if (!down) {
-                    spanB = FirstFalse(0, columns, before);
-                    spanE = FirstFalse(spanB, columns, inside);
+                    spanB = FirstFalseNear(0, columns, column(lo - reach), before);
+                    spanE = FirstFalseNear(spanB, columns, column(hi), inside);
                 } else {
-                    spanB = FirstFalse(0, columns, [&](int i) { return !inside(i); });
-                    spanE = FirstFalse(spanB, columns, [&](int i) { return !before(i); });
+                    spanB = FirstFalseNear(0, columns, column(hi), [&](int i) { return !inside(i); });
+                    spanE =
+                        FirstFalseNear(spanB, columns, column(lo - reach), [&](int i) { return !before(i); });
                 }
                 spanLo = lo, spanHi = hi;
             }
@@ -193,7 +223,7 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
         const uint32_t* row = q.image->row(top);
         const int t0 = std::min(first[b], first[e - 1]);
         const int t1 = std::max(first[b], first[e - 1]) + (linear ? 2 : 1);
-        if (y + 2 < ys.end) {
+        if (y + 2 < ys.end && e - b >= kPrefetchedPixels) {
             const TexelPosition& ahead = rows[y + 2];
             PrefetchPixels(TargetRow(target, y + 2) + xs.begin + b, e - b);
             PrefetchPixels(q.image->row(smooth ? ahead.first : ahead.nearest) + t0, t1 - t0);
