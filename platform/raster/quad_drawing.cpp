@@ -11,8 +11,8 @@
 
 namespace {
 
-// What a copy draws from: the picture (plain white for none), the texels of its source region, and
-// the affine map from output pixel centres to source texel positions.
+// What a copy draws from: the picture (plain white for none), its source region (in texels, and the
+// texels of it inside the picture), and the tint.
 struct QuadSource {
     const RasterImage* image = nullptr;
     int tx0 = 0, ty0 = 0, tx1 = 0, ty1 = 0;  // the source region's texels, inside the picture
@@ -173,10 +173,10 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
     // Column tables run one way: up with x, or down for a mirrored copy.
     const bool down = call.flipX;
     scratch.rows.resize(std::max<size_t>(scratch.rows.size(), size_t(ys.end - ys.begin)));
-    TexelPosition* rows = scratch.rows.data() - ys.begin;
+    TexelPosition* rows = scratch.rows.data();  // from row ys.begin
     for (int y = ys.begin; y < ys.end; ++y) {
         const double along = (y + 0.5 - dy) * yScale;
-        rows[y] = PlaceTexel(call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5, q.ty0, q.ty1);
+        rows[y - ys.begin] = PlaceTexel(call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5, q.ty0, q.ty1);
     }
     int spanLo = 0, spanHi = 0, spanB = 0, spanE = 0;  // the columns found for the last span
     // About where texel t's centre falls, as a column of the tables.
@@ -186,7 +186,7 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
         return static_cast<int>(std::clamp(dx + along * perTexel - 0.5 - xs.begin, -1.0, double(columns)));
     };
     for (int y = ys.begin; y < ys.end; ++y) {
-        const TexelPosition& t = rows[y];
+        const TexelPosition& t = rows[y - ys.begin];
         const int top = smooth ? t.first : t.nearest;
         const bool mix = smooth && t.weight != 0 && t.second != t.first;
         int b = 0, e = columns;
@@ -224,7 +224,7 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
         const int t0 = std::min(first[b], first[e - 1]);
         const int t1 = std::max(first[b], first[e - 1]) + (linear ? 2 : 1);
         if (y + 2 < ys.end && e - b >= kPrefetchedPixels) {
-            const TexelPosition& ahead = rows[y + 2];
+            const TexelPosition& ahead = rows[y + 2 - ys.begin];
             PrefetchPixels(TargetRow(target, y + 2) + xs.begin + b, e - b);
             PrefetchPixels(q.image->row(smooth ? ahead.first : ahead.nearest) + t0, t1 - t0);
             if (smooth) PrefetchPixels(q.image->row(ahead.second) + t0, t1 - t0);
@@ -287,6 +287,8 @@ void DrawCopy(const RasterTarget& target, const RasterCall& call, const RasterRe
     if (!SetUpSource(call, q)) return;
     double c, s;
     Turn(call.angle, c, s);
+    // A turn too small to move the cosine off 1 (under 1.5e-8 radians) moves no pixel centre on a
+    // target by as much as 1/1000 pixel: drawn unturned.
     if (c != 1) {
         DrawTurned(target, call, q, c, s, cut, smooth, scratch);
         return;
