@@ -176,7 +176,8 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
     TexelPosition* rows = scratch.rows.data();  // from row ys.begin
     for (int y = ys.begin; y < ys.end; ++y) {
         const double along = (y + 0.5 - dy) * yScale;
-        rows[y - ys.begin] = PlaceTexel(call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5, q.ty0, q.ty1);
+        rows[y - ys.begin] =
+            PlaceTexel(call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5, q.ty0, q.ty1);
     }
     int spanLo = 0, spanHi = 0, spanB = 0, spanE = 0;  // the columns found for the last span
     // About where texel t's centre falls, as a column of the tables.

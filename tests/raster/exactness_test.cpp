@@ -32,7 +32,8 @@ class Exactness : public ::testing::Test {
         RasterCall disc = CopyCall(disc_, 30.2f, 180.9f, 211.3f, 170.4f, all);
         disc.flipX = true;
         calls_.push_back(disc);
-        disc.dx = 150, disc.dy = 20, disc.dw = disc.dh = 24, disc.flipX = false, disc.blend = RasterBlend::Add;
+        disc.dx = 150, disc.dy = 20, disc.dw = disc.dh = 24, disc.flipX = false,
+        disc.blend = RasterBlend::Add;
         calls_.push_back(disc);
         calls_.push_back(FillCall(40.4f, 60.6f, 200.2f, 10.5f, 0x80ff0000u, all));
         std::mt19937 rng(5);
