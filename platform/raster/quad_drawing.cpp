@@ -284,6 +284,8 @@ void DrawTurned(const RasterTarget& target, const RasterCall& call, const QuadSo
 
 void DrawCopy(const RasterTarget& target, const RasterCall& call, const RasterRect& cut, bool smooth,
               RasterScratch& scratch) {
+    // Unturned copies wholly above or below the cut (most of them, for one band) are passed over at once.
+    if (call.angle == 0 && (double(call.dy) + call.dh < cut.y0 || call.dy > cut.y1)) return;
     QuadSource q;
     if (!SetUpSource(call, q)) return;
     double c, s;
