@@ -129,7 +129,7 @@ BD_RASTER_CLONES void ModulateRow(uint32_t* out, const uint32_t* a, const uint32
     for (int i = 0; i < count; ++i) out[i] = TintPixel(a[i], b[i]);
 }
 
-void CombineRow(RasterBlend blend, uint32_t* d, const uint32_t* s, int count) {
+void CompositeRow(RasterBlend blend, uint32_t* d, const uint32_t* s, int count) {
     if (count <= 0) return;
     switch (blend) {
         case RasterBlend::None:

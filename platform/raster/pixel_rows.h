@@ -7,7 +7,7 @@
 #include "raster/rasterizer.h"
 
 // The source pixels `s` into `d` with `blend`.
-void CombineRow(RasterBlend blend, uint32_t* d, const uint32_t* s, int count);
+void CompositeRow(RasterBlend blend, uint32_t* d, const uint32_t* s, int count);
 // One colour into `count` pixels from `d` with `blend`.
 void FillRow(RasterBlend blend, uint32_t* d, uint32_t colour, int count);
 // `out` = `s` tinted by `tint` (an ARGB word), channel by channel.

@@ -79,7 +79,7 @@ void Emit(const RasterCall& call, const QuadSource& q, uint32_t* d, const uint32
           RasterScratch& scratch) {
     if (q.tint == 0xffffffffu) {
         const bool opaque = q.image->opaque() && call.blend == RasterBlend::Blend;
-        CombineRow(opaque ? RasterBlend::None : call.blend, d, row, count);
+        CompositeRow(opaque ? RasterBlend::None : call.blend, d, row, count);
         return;
     }
     uint32_t* tinted = scratch.tinted.data();
@@ -88,7 +88,7 @@ void Emit(const RasterCall& call, const QuadSource& q, uint32_t* d, const uint32
     } else {
         TintRow(tinted, row, count, q.tint);
     }
-    CombineRow(call.blend, d, tinted, count);
+    CompositeRow(call.blend, d, tinted, count);
 }
 
 // The first index in [begin, end) for which `pred` is false, `pred` being true on a prefix.

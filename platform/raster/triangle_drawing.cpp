@@ -108,7 +108,7 @@ void DrawTriangle(const RasterTarget& target, const RasterCall& call, const Rast
             TintRow(shades, sampled, count, shade);
             colours = shades;
         }
-        CombineRow(call.blend, TargetRow(target, y) + begin, colours, count);
+        CompositeRow(call.blend, TargetRow(target, y) + begin, colours, count);
     });
 }
 
