@@ -2,9 +2,17 @@
 
 #include <utility>
 
+namespace {
+
+bool Usable(int width, int height) {
+    return width > 0 && height > 0 && int64_t(width) * height <= RasterImage::kMostTexels;
+}
+
+}  // namespace
+
 RasterImage::RasterImage(int width, int height, std::vector<uint32_t> pixels)
-    : width_(width > 0 && height > 0 ? width : 0),
-      height_(width > 0 && height > 0 ? height : 0),
+    : width_(Usable(width, height) ? width : 0),
+      height_(Usable(width, height) ? height : 0),
       pixels_(std::move(pixels)) {
     const size_t count = static_cast<size_t>(width_) * height_;
     if (pixels_.size() != count) pixels_.assign(count, 0);

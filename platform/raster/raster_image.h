@@ -9,6 +9,8 @@
 class RasterImage {
   public:
     // `pixels` holds width × height words (a buffer of another size is replaced by transparent pixels).
+    // A picture of more than kMostTexels texels is left empty (0 × 0).
+    static constexpr int64_t kMostTexels = int64_t(1) << 30;
     RasterImage(int width, int height, std::vector<uint32_t> pixels);
 
     int width() const { return width_; }

@@ -111,6 +111,12 @@ TEST_F(EdgeCases, BadTargetsAndImagesAreRefused) {
     EXPECT_EQ(wrong.row(2)[2], 0u);
     EXPECT_EQ(wrong.spanBegin(1), wrong.spanEnd(1));
     EXPECT_FALSE(wrong.opaque());
+    // Past the largest picture: empty, and a copy from it draws nothing.
+    const RasterImage huge(1 << 16, 1 << 15, {});
+    EXPECT_EQ(huge.width(), 0);
+    EXPECT_EQ(huge.bytes(), 0u);
+    r.Draw(c.target(), std::vector<RasterCall>{CopyCall(huge, 0, 0, 32, 24, all_)}, {&all_, 1});
+    EXPECT_EQ(Changed(c), 0);
 }
 
 TEST(RasterImage, SpansAndOpacity) {
