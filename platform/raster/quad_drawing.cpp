@@ -42,6 +42,7 @@ bool SetUpSource(const RasterCall& call, QuadSource& q) {
     q.tint = PackArgb(call.a, call.r, call.g, call.b);
     if (call.blend != RasterBlend::None && call.a == 0) return false;
     q.image = call.image ? call.image : &White();
+    if (call.blend != RasterBlend::None && q.image->transparent()) return false;
     if (call.image) {
         q.sx = call.sx, q.sy = call.sy, q.sw = call.sw, q.sh = call.sh;
     } else {

@@ -24,6 +24,7 @@ RasterImage::RasterImage(int width, int height, std::vector<uint32_t> pixels)
         while (begin < end && (p[begin] >> 24) == 0) ++begin;
         while (end > begin && (p[end - 1] >> 24) == 0) --end;
         spans_[y] = {begin, end};
+        if (begin < end) transparent_ = false;
         if (opaque_) {
             for (int x = 0; x < width_; ++x) {
                 if ((p[x] >> 24) != 255) {

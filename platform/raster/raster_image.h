@@ -22,6 +22,8 @@ class RasterImage {
     int spanEnd(int y) const { return spans_[y].end; }
     // Every pixel has alpha 255.
     bool opaque() const { return opaque_; }
+    // No pixel has alpha above 0 (so blending or adding it changes nothing).
+    bool transparent() const { return transparent_; }
     // Bytes held (pixels and spans).
     size_t bytes() const;
 
@@ -33,4 +35,5 @@ class RasterImage {
     std::vector<uint32_t> pixels_;
     std::vector<Span> spans_;
     bool opaque_ = false;
+    bool transparent_ = true;
 };

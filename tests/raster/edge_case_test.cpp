@@ -129,6 +129,8 @@ TEST(RasterImage, SpansAndOpacity) {
     EXPECT_EQ(image.spanEnd(2), 4);
     EXPECT_FALSE(image.opaque());
     EXPECT_TRUE(RasterImage(2, 1, {o, 0xff123456u}).opaque());
+    EXPECT_FALSE(image.transparent());
+    EXPECT_TRUE(RasterImage(2, 1, {_, _}).transparent());
     EXPECT_GE(image.bytes(), 12 * sizeof(uint32_t));
 }
 
