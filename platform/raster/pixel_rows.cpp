@@ -5,7 +5,9 @@
 
 #include "raster/pixel_math.h"
 
-#define BD_RASTER_CLONES __attribute__((target_clones("avx2", "default")))
+// Built for AVX-512 (x86-64-v4) and AVX2 too, chosen when the program loads; the maths is integer only,
+// so every build gives the same bytes.
+#define BD_RASTER_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 
 namespace {
 
