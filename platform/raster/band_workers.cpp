@@ -17,7 +17,7 @@ void Pause() {
 }  // namespace
 
 BandWorkers::BandWorkers(int threads) {
-    for (int i = 1; i < threads; ++i) helpers_.emplace_back([this] { Serve(); });
+    for (int i = 1; i < threads; ++i) helpers_.emplace_back([this, i] { Serve(i); });
 }
 
 BandWorkers::~BandWorkers() {
@@ -33,7 +33,7 @@ BandWorkers::~BandWorkers() {
 void BandWorkers::Run(int bands, Job job, void* context) {
     if (bands <= 0) return;
     if (helpers_.empty() || bands == 1) {
-        for (int band = 0; band < bands; ++band) job(context, band);
+        for (int band = 0; band < bands; ++band) job(context, band, 0);
         return;
     }
     std::unique_lock lock(mutex_);
@@ -43,26 +43,26 @@ void BandWorkers::Run(int bands, Job job, void* context) {
     lock.unlock();
     wake_.notify_all();
     lock.lock();
-    TakeBands(lock);
+    TakeBands(lock, 0);
     lock.unlock();
     for (int i = 0; i < kSpins && done_.load(std::memory_order_acquire) != bands; ++i) Pause();
     lock.lock();
     finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == bands; });
 }
 
-void BandWorkers::TakeBands(std::unique_lock<std::mutex>& lock) {
+void BandWorkers::TakeBands(std::unique_lock<std::mutex>& lock, int worker) {
     while (next_ < bands_) {
         const int band = next_++;
         const Job job = job_;
         void* context = context_;
         lock.unlock();
-        job(context, band);
+        job(context, band, worker);
         lock.lock();
         if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == bands_) finished_.notify_one();
     }
 }
 
-void BandWorkers::Serve() {
+void BandWorkers::Serve(int worker) {
     uint64_t seen = 0;
     for (;;) {
         for (int i = 0; i < kSpins && published_.load(std::memory_order_acquire) == seen; ++i) Pause();
@@ -70,6 +70,6 @@ void BandWorkers::Serve() {
         wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
         if (stopping_) return;
         seen = generation_;
-        TakeBands(lock);
+        TakeBands(lock, worker);
     }
 }

@@ -11,7 +11,9 @@
 
 class BandWorkers {
   public:
-    using Job = void (*)(void* context, int band);
+    // Draws band `band`; `worker` (0 for the calling thread, up to threads() − 1) tells which thread it
+    // runs on, for working memory of its own.
+    using Job = void (*)(void* context, int band, int worker);
 
     // `threads` counts the calling thread: threads − 1 helpers are started.
     explicit BandWorkers(int threads);
@@ -20,14 +22,14 @@ class BandWorkers {
     BandWorkers& operator=(const BandWorkers&) = delete;
 
     int threads() const { return static_cast<int>(helpers_.size()) + 1; }
-    // Runs job(context, band) for every band in [0, bands), the calling thread taking part, and returns
-    // when all are done.
+    // Runs the job for every band in [0, bands), the calling thread taking part, and returns when all
+    // are done.
     void Run(int bands, Job job, void* context);
 
   private:
-    void Serve();
+    void Serve(int worker);
     // Draws bands of the current run while there are any left; `lock` is held on entry and on return.
-    void TakeBands(std::unique_lock<std::mutex>& lock);
+    void TakeBands(std::unique_lock<std::mutex>& lock, int worker);
 
     std::vector<std::thread> helpers_;
     std::mutex mutex_;

@@ -5,7 +5,9 @@
 
 #include "raster/pixel_math.h"
 
-#define BD_RASTER_CLONES __attribute__((target_clones("avx2", "default")))
+// Built for AVX-512 (x86-64-v4) and AVX2 too, chosen when the program loads; the maths is integer only,
+// so every build gives the same bytes.
+#define BD_RASTER_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 
 namespace {
 
@@ -61,7 +63,7 @@ inline uint32_t SampleTexel(const uint32_t* pixels, int stride, I u, I v, const 
 }
 
 BD_RASTER_CLONES void SampleLineNarrow(uint32_t* __restrict out, const uint32_t* __restrict pixels,
-                                       int stride, const TexelLine& line, int count, bool smooth) {
+                                       int stride, const TexelLine line, int count, bool smooth) {
     const int32_t u = int32_t(line.u), du = int32_t(line.du), v = int32_t(line.v), dv = int32_t(line.dv);
     if (smooth) {
         for (int i = 0; i < count; ++i)
@@ -129,7 +131,7 @@ BD_RASTER_CLONES void ModulateRow(uint32_t* out, const uint32_t* a, const uint32
     for (int i = 0; i < count; ++i) out[i] = TintPixel(a[i], b[i]);
 }
 
-void CombineRow(RasterBlend blend, uint32_t* d, const uint32_t* s, int count) {
+void CompositeRow(RasterBlend blend, uint32_t* d, const uint32_t* s, int count) {
     if (count <= 0) return;
     switch (blend) {
         case RasterBlend::None:

@@ -1,13 +1,14 @@
 #pragma once
 // The per-row loops of the rasterizer: blending a row of source pixels (or one colour) into a row of the
-// target, tinting a row, and sampling a row of a picture by per-column tables. Each has an AVX2 build
-// chosen at load time where the processor has it.
+// target, tinting a row, and sampling a row of a picture by per-column tables. Each has AVX-512 and AVX2
+// builds chosen at load time where the processor has them.
+#include <algorithm>
 #include <cstdint>
 
 #include "raster/rasterizer.h"
 
 // The source pixels `s` into `d` with `blend`.
-void CombineRow(RasterBlend blend, uint32_t* d, const uint32_t* s, int count);
+void CompositeRow(RasterBlend blend, uint32_t* d, const uint32_t* s, int count);
 // One colour into `count` pixels from `d` with `blend`.
 void FillRow(RasterBlend blend, uint32_t* d, uint32_t colour, int count);
 // `out` = `s` tinted by `tint` (an ARGB word), channel by channel.
@@ -38,10 +39,11 @@ void ShadeRow(uint32_t* out, const int64_t start[4], const int64_t step[4], int 
 // out[i] = a[i] tinted by b[i] (`out` may be `a` or `b`).
 void ModulateRow(uint32_t* out, const uint32_t* a, const uint32_t* b, int count);
 
-// Asks for the cache lines of `count` pixels from `p` ahead of their use.
+// Asks for the cache lines of `count` pixels from `p` ahead of their use: all of a short run, the first
+// few of a long one (which start the processor's own prefetching along it).
 inline void PrefetchPixels(const uint32_t* p, int count) {
-    for (int i = 0; i < count; i += 16) __builtin_prefetch(p + i);
-    __builtin_prefetch(p + count - 1);
+    const int ahead = count <= 256 ? count : 64;
+    for (int i = 0; i < ahead; i += 16) __builtin_prefetch(p + i);
 }
 
 // Two pixels mixed by `weight` / 256, each channel rounded to the nearest byte.

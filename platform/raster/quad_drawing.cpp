@@ -11,14 +11,17 @@
 
 namespace {
 
-// What a copy draws from: the picture (plain white for none), the texels of its source region, and
-// the affine map from output pixel centres to source texel positions.
+// What a copy draws from: the picture (plain white for none), its source region (in texels, and the
+// texels of it inside the picture), and the tint.
 struct QuadSource {
     const RasterImage* image = nullptr;
     int tx0 = 0, ty0 = 0, tx1 = 0, ty1 = 0;  // the source region's texels, inside the picture
     double sx = 0, sy = 0, sw = 0, sh = 0;
     uint32_t tint = 0xffffffffu;
 };
+
+// Spans at least this long have the rows after next prefetched: shorter ones sit in few cache lines.
+constexpr int kPrefetchedPixels = 64;
 
 const RasterImage& White() {
     static const RasterImage white(1, 1, {0xffffffffu});
@@ -39,6 +42,7 @@ bool SetUpSource(const RasterCall& call, QuadSource& q) {
     q.tint = PackArgb(call.a, call.r, call.g, call.b);
     if (call.blend != RasterBlend::None && call.a == 0) return false;
     q.image = call.image ? call.image : &White();
+    if (call.blend != RasterBlend::None && q.image->transparent()) return false;
     if (call.image) {
         q.sx = call.sx, q.sy = call.sy, q.sw = call.sw, q.sh = call.sh;
     } else {
@@ -76,7 +80,7 @@ void Emit(const RasterCall& call, const QuadSource& q, uint32_t* d, const uint32
           RasterScratch& scratch) {
     if (q.tint == 0xffffffffu) {
         const bool opaque = q.image->opaque() && call.blend == RasterBlend::Blend;
-        CombineRow(opaque ? RasterBlend::None : call.blend, d, row, count);
+        CompositeRow(opaque ? RasterBlend::None : call.blend, d, row, count);
         return;
     }
     uint32_t* tinted = scratch.tinted.data();
@@ -85,21 +89,39 @@ void Emit(const RasterCall& call, const QuadSource& q, uint32_t* d, const uint32
     } else {
         TintRow(tinted, row, count, q.tint);
     }
-    CombineRow(call.blend, d, tinted, count);
+    CompositeRow(call.blend, d, tinted, count);
 }
 
 // The first index in [begin, end) for which `pred` is false, `pred` being true on a prefix.
+// Halves the range without branches (they would mostly be mispredicted).
 template <typename Pred>
 int FirstFalse(int begin, int end, Pred pred) {
-    while (begin < end) {
-        const int mid = begin + (end - begin) / 2;
-        if (pred(mid)) {
-            begin = mid + 1;
-        } else {
-            end = mid;
-        }
+    int base = begin, length = end - begin;
+    while (length > 1) {
+        const int half = length / 2;
+        base += pred(base + half - 1) ? half : 0;
+        length -= half;
     }
-    return begin;
+    return base + (length == 1 && pred(base) ? 1 : 0);
+}
+
+// The same, searched outwards from `guess`: a few steps when the guess is near.
+template <typename Pred>
+int FirstFalseNear(int begin, int end, int guess, Pred pred) {
+    const int g = std::clamp(guess, begin, end);
+    int lo, hi;  // the first false index lies in [lo, hi]
+    if (g < end && pred(g)) {
+        lo = g + 1;
+        int step = 1;
+        while (lo + step <= end && pred(lo + step - 1)) lo += step, step *= 2;
+        hi = std::min(end, lo + step - 1);
+    } else {
+        hi = g;
+        int step = 1;
+        while (hi - step >= begin && !pred(hi - step)) hi -= step, step *= 2;
+        lo = std::max(begin, hi - step + 1);
+    }
+    return FirstFalse(lo, hi, pred);
 }
 
 // An unturned copy whose pixels land on texel centres one for one: rows of the picture blend as they
@@ -117,7 +139,7 @@ void DrawAligned(const RasterTarget& target, const RasterCall& call, const QuadS
             e = std::min(e, dx + q.image->spanEnd(ty) - sx);
         }
         if (b >= e) continue;
-        if (y + 2 < ys.end) {
+        if (y + 2 < ys.end && e - b >= kPrefetchedPixels) {
             // Short spans far apart defeat the hardware's prefetching: the rows after next are asked for.
             const int ahead = call.flipY ? ty - 2 : ty + 2;
             PrefetchPixels(TargetRow(target, y + 2) + b, e - b);
@@ -151,12 +173,22 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
     }
     // Column tables run one way: up with x, or down for a mirrored copy.
     const bool down = call.flipX;
-    const auto place = [&](int y) {
+    scratch.rows.resize(std::max<size_t>(scratch.rows.size(), size_t(ys.end - ys.begin)));
+    TexelPosition* rows = scratch.rows.data();  // from row ys.begin
+    for (int y = ys.begin; y < ys.end; ++y) {
         const double along = (y + 0.5 - dy) * yScale;
-        return PlaceTexel(call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5, q.ty0, q.ty1);
+        rows[y - ys.begin] =
+            PlaceTexel(call.flipY ? q.sy + q.sh - along - 0.5 : q.sy + along - 0.5, q.ty0, q.ty1);
+    }
+    int spanLo = 0, spanHi = 0, spanB = 0, spanE = 0;  // the columns found for the last span
+    // About where texel t's centre falls, as a column of the tables.
+    const double perTexel = 1 / xScale;
+    const auto column = [&](int t) {
+        const double along = call.flipX ? q.sx + q.sw - t - 0.5 : t + 0.5 - q.sx;
+        return static_cast<int>(std::clamp(dx + along * perTexel - 0.5 - xs.begin, -1.0, double(columns)));
     };
     for (int y = ys.begin; y < ys.end; ++y) {
-        const TexelPosition t = place(y);
+        const TexelPosition& t = rows[y - ys.begin];
         const int top = smooth ? t.first : t.nearest;
         const bool mix = smooth && t.weight != 0 && t.second != t.first;
         int b = 0, e = columns;
@@ -171,24 +203,30 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
                 }
             }
             if (lo >= hi) continue;
-            // Linear columns read texels first and first + 1.
-            const int reach = linear ? 1 : 0;
-            const auto before = [&](int i) { return first[i] + reach < lo; };
-            const auto inside = [&](int i) { return first[i] < hi; };
-            if (!down) {
-                b = FirstFalse(0, columns, before);
-                e = FirstFalse(b, columns, inside);
-            } else {
-                b = FirstFalse(0, columns, [&](int i) { return !inside(i); });
-                e = FirstFalse(b, columns, [&](int i) { return !before(i); });
+            if (lo != spanLo || hi != spanHi) {
+                // Linear columns read texels first and first + 1.
+                const int reach = linear ? 1 : 0;
+                const auto before = [&](int i) { return first[i] + reach < lo; };
+                const auto inside = [&](int i) { return first[i] < hi; };
+                // Searched from where the texels lo and hi fall, by the inverse of the column mapping.
+                if (!down) {
+                    spanB = FirstFalseNear(0, columns, column(lo - reach), before);
+                    spanE = FirstFalseNear(spanB, columns, column(hi), inside);
+                } else {
+                    spanB = FirstFalseNear(0, columns, column(hi), [&](int i) { return !inside(i); });
+                    spanE =
+                        FirstFalseNear(spanB, columns, column(lo - reach), [&](int i) { return !before(i); });
+                }
+                spanLo = lo, spanHi = hi;
             }
+            b = spanB, e = spanE;
             if (b >= e) continue;
         }
         const uint32_t* row = q.image->row(top);
         const int t0 = std::min(first[b], first[e - 1]);
         const int t1 = std::max(first[b], first[e - 1]) + (linear ? 2 : 1);
-        if (y + 2 < ys.end) {
-            const TexelPosition ahead = place(y + 2);
+        if (y + 2 < ys.end && e - b >= kPrefetchedPixels) {
+            const TexelPosition& ahead = rows[y + 2 - ys.begin];
             PrefetchPixels(TargetRow(target, y + 2) + xs.begin + b, e - b);
             PrefetchPixels(q.image->row(smooth ? ahead.first : ahead.nearest) + t0, t1 - t0);
             if (smooth) PrefetchPixels(q.image->row(ahead.second) + t0, t1 - t0);
@@ -247,10 +285,14 @@ void DrawTurned(const RasterTarget& target, const RasterCall& call, const QuadSo
 
 void DrawCopy(const RasterTarget& target, const RasterCall& call, const RasterRect& cut, bool smooth,
               RasterScratch& scratch) {
+    // Unturned copies wholly above or below the cut (most of them, for one band) are passed over at once.
+    if (call.angle == 0 && (double(call.dy) + call.dh < cut.y0 || call.dy > cut.y1)) return;
     QuadSource q;
     if (!SetUpSource(call, q)) return;
     double c, s;
     Turn(call.angle, c, s);
+    // A turn too small to move the cosine off 1 (under 1.5e-8 radians) moves no pixel centre on a
+    // target by as much as 1/1000 pixel: drawn unturned.
     if (c != 1) {
         DrawTurned(target, call, q, c, s, cut, smooth, scratch);
         return;

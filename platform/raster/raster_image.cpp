@@ -2,9 +2,17 @@
 
 #include <utility>
 
+namespace {
+
+bool Usable(int width, int height) {
+    return width > 0 && height > 0 && int64_t(width) * height <= RasterImage::kMostTexels;
+}
+
+}  // namespace
+
 RasterImage::RasterImage(int width, int height, std::vector<uint32_t> pixels)
-    : width_(width > 0 && height > 0 ? width : 0),
-      height_(width > 0 && height > 0 ? height : 0),
+    : width_(Usable(width, height) ? width : 0),
+      height_(Usable(width, height) ? height : 0),
       pixels_(std::move(pixels)) {
     const size_t count = static_cast<size_t>(width_) * height_;
     if (pixels_.size() != count) pixels_.assign(count, 0);
@@ -16,6 +24,7 @@ RasterImage::RasterImage(int width, int height, std::vector<uint32_t> pixels)
         while (begin < end && (p[begin] >> 24) == 0) ++begin;
         while (end > begin && (p[end - 1] >> 24) == 0) --end;
         spans_[y] = {begin, end};
+        if (begin < end) transparent_ = false;
         if (opaque_) {
             for (int x = 0; x < width_; ++x) {
                 if ((p[x] >> 24) != 255) {

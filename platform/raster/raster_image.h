@@ -9,6 +9,8 @@
 class RasterImage {
   public:
     // `pixels` holds width × height words (a buffer of another size is replaced by transparent pixels).
+    // A picture of more than kMostTexels texels is left empty (0 × 0).
+    static constexpr int64_t kMostTexels = int64_t(1) << 30;
     RasterImage(int width, int height, std::vector<uint32_t> pixels);
 
     int width() const { return width_; }
@@ -20,6 +22,8 @@ class RasterImage {
     int spanEnd(int y) const { return spans_[y].end; }
     // Every pixel has alpha 255.
     bool opaque() const { return opaque_; }
+    // No pixel has alpha above 0 (so blending or adding it changes nothing).
+    bool transparent() const { return transparent_; }
     // Bytes held (pixels and spans).
     size_t bytes() const;
 
@@ -31,4 +35,5 @@ class RasterImage {
     std::vector<uint32_t> pixels_;
     std::vector<Span> spans_;
     bool opaque_ = false;
+    bool transparent_ = true;
 };

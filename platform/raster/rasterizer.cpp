@@ -58,17 +58,17 @@ struct Rasterizer::Workers {
         int bands;
         bool smooth;
     };
-    static void DrawBand(void* context, int band) {
+    static void DrawBand(void* context, int band, int worker) {
         const Job& job = *static_cast<const Job*>(context);
         const int rows = job.region.y1 - job.region.y0;
         RasterRect part = job.region;
         part.y0 = job.region.y0 + static_cast<int>(static_cast<int64_t>(rows) * band / job.bands);
         part.y1 = job.region.y0 + static_cast<int>(static_cast<int64_t>(rows) * (band + 1) / job.bands);
-        DrawPart(*job.target, job.calls, part, job.smooth, job.workers->scratch[band]);
+        DrawPart(*job.target, job.calls, part, job.smooth, job.workers->scratch[worker]);
     }
 
     BandWorkers pool;
-    std::vector<RasterScratch> scratch;  // one per band
+    std::vector<RasterScratch> scratch;  // one per thread
 };
 
 Rasterizer::Rasterizer(int threads, bool smooth)
@@ -78,7 +78,7 @@ Rasterizer::~Rasterizer() = default;
 
 void Rasterizer::Draw(const RasterTarget& target, std::span<const RasterCall> calls,
                       std::span<const RasterRect> regions) {
-    if (!target.pixels || target.width <= 0 || target.height <= 0 ||
+    if (!target.pixels || target.width <= 0 || target.height <= 0 || target.pitch % 4 != 0 ||
         target.pitch < static_cast<int64_t>(target.width) * 4) {
         return;
     }
@@ -87,8 +87,10 @@ void Rasterizer::Draw(const RasterTarget& target, std::span<const RasterCall> ca
         const RasterRect region = Intersect(r, whole);
         if (region.empty()) continue;
         const int64_t pixels = int64_t(region.x1 - region.x0) * (region.y1 - region.y0);
-        const int bands =
-            pixels >= kBandedPixels ? std::min(workers_->pool.threads(), region.y1 - region.y0) : 1;
+        const int threads = workers_->pool.threads();
+        const int bands = pixels >= kBandedPixels && threads > 1 && !calls.empty()
+                              ? std::clamp((region.y1 - region.y0) / kBandRows, 1, threads * kBandsPerThread)
+                              : 1;
         if (bands <= 1) {
             DrawPart(target, calls, region, smooth_, workers_->scratch[0]);
             continue;

@@ -79,7 +79,7 @@ class Rasterizer {
     Rasterizer& operator=(const Rasterizer&) = delete;
 
     // Draws the calls in order, each inside its clip, and only inside the regions (which do not
-    // overlap) and the target.
+    // overlap) and the target. One thread at a time: the working rows are the rasterizer's own.
     void Draw(const RasterTarget& target, std::span<const RasterCall> calls,
               std::span<const RasterRect> regions);
 

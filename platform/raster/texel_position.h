@@ -20,7 +20,10 @@ struct TexelPosition {
 inline TexelPosition PlaceTexel(double p, int lo, int hi) {
     p = std::clamp(p, lo - 1.0, static_cast<double>(hi));
     if (!(p == p)) p = lo;
-    const int64_t fixed = static_cast<int64_t>(std::floor(p * 256.0 + 0.5));
+    // Rounded down by hand: std::floor is a library call where the processor lacks SSE4.1's rounding.
+    const double scaled = p * 256.0 + 0.5;
+    int64_t fixed = static_cast<int64_t>(scaled);
+    fixed -= static_cast<double>(fixed) > scaled ? 1 : 0;
     const int64_t i = fixed >> 8;
     TexelPosition t;
     t.first = static_cast<int32_t>(std::clamp<int64_t>(i, lo, hi - 1));

@@ -108,7 +108,7 @@ void DrawTriangle(const RasterTarget& target, const RasterCall& call, const Rast
             TintRow(shades, sampled, count, shade);
             colours = shades;
         }
-        CombineRow(call.blend, TargetRow(target, y) + begin, colours, count);
+        CompositeRow(call.blend, TargetRow(target, y) + begin, colours, count);
     });
 }
 
@@ -117,6 +117,8 @@ void DrawTriangle(const RasterTarget& target, const RasterCall& call, const Rast
 void DrawTriangles(const RasterTarget& target, const RasterCall& call, const RasterRect& cut, bool smooth,
                    RasterScratch& scratch) {
     if (!call.vertices) return;
+    const bool blending = call.blend != RasterBlend::None;
+    if (blending && call.image && call.image->transparent()) return;
     const float top = float(cut.y0) - 1, bottom = float(cut.y1) + 1;
     for (uint32_t i = 0; i + 2 < call.count; i += 3) {
         const RasterVertex* v = call.vertices + i;
@@ -125,6 +127,8 @@ void DrawTriangles(const RasterTarget& target, const RasterCall& call, const Ras
             (v[0].y > bottom && v[1].y > bottom && v[2].y > bottom)) {
             continue;
         }
+        // Blended or added with no alpha at any corner, a triangle changes nothing.
+        if (blending && v[0].a == 0 && v[1].a == 0 && v[2].a == 0) continue;
         DrawTriangle(target, call, v, cut, smooth, scratch);
     }
 }

@@ -3,6 +3,8 @@
 //   ScaledBlend         a 700 × 1244 layer blended down onto the whole screen, linearly
 //   UnscaledQuarter     the unscaled layer with only its middle quarter of columns visible
 //   ScaledQuarter       the scaled layer with only its middle quarter of columns visible
+//   TurnedBlend         the 700 × 1244 layer scaled onto 540 × 960 and turned by 10° about its middle
+//   Sprites             1,500 copies of a 48 × 48 soft disc scaled to 46.08 pixels at fractional places
 //   Particles           1,500 particles of 16 × 16 pixels, two triangles each, one colour each
 //   TexturedParticles   the same particles sampling a 32 × 32 soft disc, in their colours
 // each as "Raster<case>/threads:1" and "/threads:4" (the band pool) and "Sdl<case>". After the runs it
@@ -49,16 +51,32 @@ std::vector<uint32_t> Disc(int side) {
     return p;
 }
 
-// A frame: one layer copied (or none), then triangles.
+// Where a copy of the frame's picture goes.
+struct Placement {
+    float x, y, w, h;
+    double angle;
+};
+
+// A frame: copies of one picture, or triangles.
 struct Frame {
-    std::vector<uint32_t> pixels;  // the layer's texels
+    std::vector<uint32_t> pixels;  // the picture's texels
     int w = 0, h = 0;
+    std::vector<Placement> copies;
     std::vector<RasterVertex> triangles;
     bool textured = false;
 };
 
-Frame LayerFrame(int w, int h, bool quarter) {
-    return {Layer(w, h, quarter), w, h, {}, false};
+Frame LayerFrame(int w, int h, bool quarter, double angle = 0) {
+    return {Layer(w, h, quarter), w, h, {{0, 0, kW, kH, angle}}, {}, false};
+}
+
+Frame SpriteFrame() {
+    Frame f;
+    f.pixels = Disc(48), f.w = f.h = 48;
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> x(-20, kW - 26), y(-20, kH - 26);
+    for (int i = 0; i < 1500; ++i) f.copies.push_back({x(rng), y(rng), 46.08f, 46.08f, 0});
+    return f;
 }
 
 Frame ParticleFrame(bool textured) {
@@ -88,14 +106,17 @@ void RunRaster(benchmark::State& state, const Frame& frame) {
     const RasterImage image(frame.w, frame.h, frame.pixels);
     const RasterRect all{0, 0, kW, kH};
     std::vector<RasterCall> calls;
-    if (frame.triangles.empty() && frame.w > 0) {
+    for (const Placement& p : frame.copies) {
         RasterCall c;
         c.op = RasterCall::Op::Copy;
         c.image = &image;
-        c.sw = float(frame.w), c.sh = float(frame.h), c.dw = kW, c.dh = kH;
+        c.sw = float(frame.w), c.sh = float(frame.h);
+        c.dx = p.x, c.dy = p.y, c.dw = p.w, c.dh = p.h;
+        c.angle = p.angle, c.pivotX = p.w / 2, c.pivotY = p.h / 2;
         c.clip = all;
         calls.push_back(c);
-    } else if (!frame.triangles.empty()) {
+    }
+    if (!frame.triangles.empty()) {
         RasterCall c;
         c.op = RasterCall::Op::Triangles;
         c.image = frame.textured ? &image : nullptr;
@@ -130,11 +151,13 @@ void RunSdl(benchmark::State& state, const Frame& frame) {
     for (const RasterVertex& v : frame.triangles) {
         vertices.push_back({{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
     }
-    const SDL_FRect dest{0, 0, kW, kH};
     for (auto _ : state) {
-        if (vertices.empty()) {
-            SDL_RenderCopyF(renderer, texture, nullptr, &dest);
-        } else {
+        for (const Placement& p : frame.copies) {
+            const SDL_FRect dest{p.x, p.y, p.w, p.h};
+            const SDL_FPoint middle{p.w / 2, p.h / 2};
+            SDL_RenderCopyExF(renderer, texture, nullptr, &dest, p.angle, &middle, SDL_FLIP_NONE);
+        }
+        if (!vertices.empty()) {
             SDL_RenderGeometry(renderer, frame.textured ? texture : nullptr, vertices.data(),
                                int(vertices.size()), nullptr, 0);
         }
@@ -167,6 +190,8 @@ int main(int argc, char** argv) {
     Register("ScaledBlend", LayerFrame(700, 1244, false));
     Register("UnscaledQuarter", LayerFrame(kW, kH, true));
     Register("ScaledQuarter", LayerFrame(700, 1244, true));
+    Register("TurnedBlend", LayerFrame(700, 1244, false, 10));
+    Register("Sprites", SpriteFrame());
     Register("Particles", ParticleFrame(false));
     Register("TexturedParticles", ParticleFrame(true));
     return RunBenchmarksWithRatios(argc, argv,

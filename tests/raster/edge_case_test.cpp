@@ -101,6 +101,8 @@ TEST_F(EdgeCases, BadTargetsAndImagesAreRefused) {
     RasterTarget t = c.target();
     t.pitch = 16;  // shorter than a row
     r.Draw(t, {&fill, 1}, {&all_, 1});
+    t = c.target(), t.pitch = 32 * 4 + 2;  // rows that would not start on a pixel
+    r.Draw(t, {&fill, 1}, {&all_, 1});
     t = c.target(), t.pixels = nullptr;
     r.Draw(t, {&fill, 1}, {&all_, 1});
     EXPECT_EQ(Changed(c), 0);
@@ -109,6 +111,12 @@ TEST_F(EdgeCases, BadTargetsAndImagesAreRefused) {
     EXPECT_EQ(wrong.row(2)[2], 0u);
     EXPECT_EQ(wrong.spanBegin(1), wrong.spanEnd(1));
     EXPECT_FALSE(wrong.opaque());
+    // Past the largest picture: empty, and a copy from it draws nothing.
+    const RasterImage huge(1 << 16, 1 << 15, {});
+    EXPECT_EQ(huge.width(), 0);
+    EXPECT_EQ(huge.bytes(), 0u);
+    r.Draw(c.target(), std::vector<RasterCall>{CopyCall(huge, 0, 0, 32, 24, all_)}, {&all_, 1});
+    EXPECT_EQ(Changed(c), 0);
 }
 
 TEST(RasterImage, SpansAndOpacity) {
@@ -121,6 +129,8 @@ TEST(RasterImage, SpansAndOpacity) {
     EXPECT_EQ(image.spanEnd(2), 4);
     EXPECT_FALSE(image.opaque());
     EXPECT_TRUE(RasterImage(2, 1, {o, 0xff123456u}).opaque());
+    EXPECT_FALSE(image.transparent());
+    EXPECT_TRUE(RasterImage(2, 1, {_, _}).transparent());
     EXPECT_GE(image.bytes(), 12 * sizeof(uint32_t));
 }
 

@@ -28,6 +28,13 @@ class Exactness : public ::testing::Test {
         calls_.push_back(turned);
         RasterCall unscaled = CopyCall(noise_, 170, 300, 60, 45, {0, 0, 260, kH});
         calls_.push_back(unscaled);
+        // Transparent corners: only the columns that reach each row's visible texels are drawn.
+        RasterCall disc = CopyCall(disc_, 30.2f, 180.9f, 211.3f, 170.4f, all);
+        disc.flipX = true;
+        calls_.push_back(disc);
+        disc.dx = 150, disc.dy = 20, disc.dw = disc.dh = 24, disc.flipX = false,
+        disc.blend = RasterBlend::Add;
+        calls_.push_back(disc);
         calls_.push_back(FillCall(40.4f, 60.6f, 200.2f, 10.5f, 0x80ff0000u, all));
         std::mt19937 rng(5);
         std::uniform_real_distribution<float> x(-20, kW + 20), y(-20, kH + 20), uv(0, 1);
@@ -63,6 +70,7 @@ class Exactness : public ::testing::Test {
 
     RasterImage soft_{64, 48, GradientPixels(64, 48)};
     RasterImage noise_{57, 33, NoisePixels(57, 33, 11)};
+    RasterImage disc_{24, 24, DiscPixels(24)};
     std::vector<RasterVertex> vertices_;
     std::vector<RasterCall> calls_;
 };

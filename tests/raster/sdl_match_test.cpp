@@ -2,11 +2,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "raster_helpers.h"
 
 namespace {
+
+// Vertex arrays are handed over as they are: the layout must stay SDL's.
+static_assert(sizeof(RasterVertex) == sizeof(SDL_Vertex) &&
+                  offsetof(RasterVertex, x) == offsetof(SDL_Vertex, position) &&
+                  offsetof(RasterVertex, r) == offsetof(SDL_Vertex, color) &&
+                  offsetof(RasterVertex, u) == offsetof(SDL_Vertex, tex_coord),
+              "RasterVertex must have the layout of SDL_Vertex");
 
 constexpr int kW = 96, kH = 80;
 constexpr RasterRect kAll{0, 0, kW, kH};

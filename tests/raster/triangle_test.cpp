@@ -69,6 +69,30 @@ TEST(Triangles, SharedEdgesAreDrawnOnce) {
     EXPECT_EQ(covered, 56 * 56);
 }
 
+TEST(Triangles, TurnedCopiesSideBySideShareTheirEdge) {
+    // Two plain copies turned by 30° about one point, the second starting where the first ends: added
+    // in dim grey, no pixel gets both.
+    Canvas c(64, 64, 0xff000000u);
+    std::vector<RasterCall> calls;
+    for (float left : {10.0f, 30.0f}) {
+        RasterCall q;
+        q.op = RasterCall::Op::Copy;
+        q.blend = RasterBlend::Add;
+        q.r = q.g = q.b = 0x10;
+        q.dx = left, q.dy = 12.3f, q.dw = 20, q.dh = 25.5f;
+        q.angle = 30, q.pivotX = 31.7f - left, q.pivotY = 20;
+        q.clip = c.whole();
+        calls.push_back(q);
+    }
+    DrawAll(c, calls);
+    int covered = 0;
+    for (uint32_t p : c.pixels) {
+        ASSERT_TRUE(p == 0xff000000u || p == 0xff101010u) << std::hex << p;
+        covered += p != 0xff000000u;
+    }
+    EXPECT_NEAR(covered, 40 * 25.5, 40);  // the two rectangles' area
+}
+
 TEST(Triangles, TwoHalvesOfARectangleMatchItsFill) {
     Canvas halves(40, 30, 0xff405060u), fill(40, 30, 0xff405060u);
     const uint32_t colour = 0x90c08020u;
