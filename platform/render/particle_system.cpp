@@ -40,7 +40,7 @@ void ParticleSystem::Play() {
     playing_ = true;
     startTime_ = Time::timeAsDouble;
     emission_.Restart(startTime_);
-    // A picture decoded at the first particle would stall a frame in the middle of the effect.
+    // A shape made at the first particle would stall a frame in the middle of the effect.
     if (const SpriteRenderer* shape = shapeSpriteRenderer.get()) ParticleShape::Prepare(*shape);
 }
 
@@ -86,6 +86,9 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     Stop();
     Clear();
+    // Nothing reads the shape of a cleared system.
+    if (const std::shared_ptr<Texture> shaped = shaped_.lock()) shaped->ForgetOpaqueMask();
+    shaped_.reset();
 }
 
 void ParticleSystem::Update() {
@@ -97,13 +100,14 @@ void ParticleSystem::Update() {
         shape && shape->sprite ? shape->sprite->sharedTexture() : nullptr;
     if (const std::shared_ptr<Texture> shaped = shaped_.lock();
         shaped && (shaped != picture || (!isPlaying() && simulation_.count() == 0))) {
-        // A decoded picture is several megabytes: keep it only while a burst reads it.
-        shaped->ForgetPixels();
+        // Keep a picture's shape only while a burst reads it.
+        shaped->ForgetOpaqueMask();
         shaped_.reset();
     }
     if (!playing_) return;
-    // A shape that got a new picture is decoded on a worker until the next particle needs it.
-    if (shape) {
+    // A shape that got a new picture has its mask made on a worker until the next particle needs it
+    // (while particles can still come: after that the burst reads no shape).
+    if (shape && isEmitting()) {
         ParticleShape::Prefetch(*shape);
         shaped_ = picture;
     }
