@@ -139,7 +139,7 @@ void Texture::PrefetchOpaqueMask() {
         pendingMask_ = DecodeWorkers::Instance().Run([file = file_, w = width_, h = height_] {
             DecodedPicture picture = DecodePngFile(file);
             AlphaMask mask = MaskOf(picture, w, h);
-            picture.rgba = {};
+            std::vector<uint8_t>().swap(picture.rgba);  // given back here, not by the frame that takes it
             return std::pair{std::move(mask), std::move(picture)};
         });
     } catch (const std::system_error&) {
