@@ -25,11 +25,6 @@ Texture* AlphaSource(const Sprite& sprite) {
 }
 }  // namespace
 
-void ParticleShape::Prepare(const SpriteRenderer& renderer) {
-    if (!renderer.sprite) return;
-    if (Texture* texture = AlphaSource(*renderer.sprite)) texture->opaqueMask();
-}
-
 void ParticleShape::Prefetch(const SpriteRenderer& renderer) {
     if (!renderer.sprite) return;
     if (Texture* texture = AlphaSource(*renderer.sprite)) texture->PrefetchOpaqueMask();

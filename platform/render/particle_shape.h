@@ -16,10 +16,8 @@ class ParticleShape {
     // scale and flips), on an opaque pixel unless none turned up in kTries picks. Nothing when the
     // renderer shows no sprite.
     static std::optional<Vector3> RandomPoint(const SpriteRenderer& renderer);
-    // Makes the shape of the renderer's picture (its opaque mask) now when it is not there yet, so that
-    // the first emission on it does not.
-    static void Prepare(const SpriteRenderer& renderer);
-    // Starts making the shape of the renderer's picture on a decode worker when it is not there yet.
-    // Game code that knows what a coming burst will shape on asks for it ahead, a tap or more before.
+    // Starts making the shape of the renderer's picture on a decode worker when it is not there yet; the
+    // first point waits for it. Game code that knows what a coming burst will shape on asks for it
+    // ahead, a tap or more before, so that the burst's frame finds it made.
     static void Prefetch(const SpriteRenderer& renderer);
 };

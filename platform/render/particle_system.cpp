@@ -40,8 +40,8 @@ void ParticleSystem::Play() {
     playing_ = true;
     startTime_ = Time::timeAsDouble;
     emission_.Restart(startTime_);
-    // A shape made at the first particle would stall a frame in the middle of the effect.
-    if (const SpriteRenderer* shape = shapeSpriteRenderer.get()) ParticleShape::Prepare(*shape);
+    // The shape is made on a worker until the first particle needs it (at once when it is due now).
+    if (const SpriteRenderer* shape = shapeSpriteRenderer.get()) ParticleShape::Prefetch(*shape);
 }
 
 void ParticleSystem::Stop() {

@@ -250,9 +250,9 @@ TEST_F(ParticleSimulationTest, TheShapeOfAPictureIsGivenBackWhenTheBurstNoLonger
     ParticleSystem* ps = Make("sparkle", 0.5f, 0.5f);
     ps->emissionRate = 30;
     ps->shapeSpriteRenderer = sr;
-    ps->Play();  // the shape is made at once: it was not asked for ahead
+    ps->Play();
+    Frames(5);  // the first particles waited for the shape, which was not asked for ahead
     EXPECT_TRUE(first->opaqueMaskReady());
-    Frames(5);
 
     // Another picture on the shape: the first one's mask goes, the new one's is made.
     sr->sprite = Resources::LoadSprite("ZarnikaPNGs/Dressup/BridalDress/Lehenga_5");
