@@ -1,6 +1,7 @@
 #pragma once
 // Texture: an image of RGBA8 pixels, either read from a PNG file (decoded the first time its pixels are
-// asked for, or ahead of that on a worker thread after Prefetch) or made by code from pixels.
+// asked for, or ahead of that on a decode worker after Prefetch) or made by code from pixels; and, for
+// the shape a burst sparkles on, a one-bit mask of its opaque pixels.
 #include <cstdint>
 #include <future>
 #include <memory>
