@@ -215,6 +215,7 @@ void DressUp_Scene::Start() {
 
 void DressUp_Scene::OnDestroy() {
     if (instance == this) instance = nullptr;
+    ForgetPrefetchedShapes();
 }
 
 void DressUp_Scene::ModesCondition() {

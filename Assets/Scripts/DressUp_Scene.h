@@ -7,6 +7,7 @@
 //
 // Buttons bind its operations by name ("/Controller:DressUp_Scene.Lehenga"); the tapped button is the
 // event system's selected object. The versus and result fields are scene data used by the match.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 
 struct ItemCategory;
 class SpriteRenderer;
+class Texture;
 
 class DressUp_Scene : public Component {
   public:
@@ -245,14 +247,15 @@ class DressUp_Scene : public Component {
     // What the scene lacks of the nodes the steps address (DressUp_Scene_Check.cpp); empty when whole.
     std::vector<std::string> SceneProblems() const;
     bool ready_ = false;  // the scene is whole: the operations and routines act; else they do nothing
+    std::vector<std::weak_ptr<Texture>> shapesAhead_;  // sparkle shapes asked for by WarmUpPanel
 
     // Shared steps of the item family (DressUp_Scene_Items.cpp).
     void TapItem(const ItemCategory& category, Routine (DressUp_Scene::*procedure)());
     // Asks for the pictures of an item panel, and of the skin tones and backgrounds its items show at
-    // once, to be made ready while the panel opens.
-    void WarmUpPanel(GameObject* panel) const;
-    // Gives back the decoded skin-tone faces a closing skin-tone panel asked for and no tap used.
-    void ForgetPrefetchedFaces(GameObject* panel) const;
+    // once, to be made ready while the panel opens; and for the shapes the sparkle of its taps reads.
+    void WarmUpPanel(GameObject* panel);
+    // Gives back the sparkle shapes that opened panels asked for, but for the one the sparkle is on.
+    void ForgetPrefetchedShapes();
     Routine ItemProcedure(const ItemCategory& category, std::string item);
 
     // Helpers shared by the steps.

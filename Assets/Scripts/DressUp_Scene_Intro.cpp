@@ -196,8 +196,6 @@ Routine DressUp_Scene::ScrollBlend(Ref<ScrollRect> view, void (ScrollRect::*set)
 }
 
 void DressUp_Scene::HideAllPanels() {
-    for (const Ref<GameObject>& panel : Panel_array) {
-        panel->SetActive(false);
-        ForgetPrefetchedFaces(panel.get());
-    }
+    for (const Ref<GameObject>& panel : Panel_array) panel->SetActive(false);
+    ForgetPrefetchedShapes();
 }

@@ -5,6 +5,7 @@
 // Every category follows the lehenga's steps; the table below gives what differs per category.
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Scripts/DressUp_Scene.h"
@@ -248,6 +249,30 @@ GameObject* LayerOf(GameObject* character, const ItemLayer& layer) {
 
 constexpr int kDresses[] = {kSaree, kFrock, kLehenga};
 
+// The item family listed by the panel of that name; null for the panels of other taps.
+const ItemCategory* PanelCategory(std::string_view panel) {
+    static const std::map<std::string, const ItemCategory*, std::less<>> kPanels{
+        {"Lehenga", &kLehengaItems},
+        {"Frock", &kFrockItems},
+        {"Saree", &kSareeItems},
+        {"Heels", &kHeelsItems},
+        {"Mehndi", &kMehndiItems},
+        {"Bangles", &kBanglesItems},
+        {"Gana", &kGanaItems},
+        {"Bag", &kBagItems},
+        {"Haar", &kHaarItems},
+        {"Dupatta", &kDupattaItems},
+        {"MangalSutar", &kMangalSutarItems},
+        {"Earrings", &kEarringsItems},
+        {"Necklace", &kNecklaceItems},
+        {"Bindi", &kBindiItems},
+        {"Hair", &kHairItems},
+        {"NoseRing", &kNoseRingItems},
+        {"MangTikka", &kMangTikkaItems}};
+    const auto found = kPanels.find(panel);
+    return found == kPanels.end() ? nullptr : found->second;
+}
+
 }  // namespace
 
 void DressUp_Scene::TapItem(const ItemCategory& category, Routine (DressUp_Scene::*procedure)()) {
@@ -290,35 +315,50 @@ std::vector<std::string> PanelItems(GameObject* panel) {
 }
 }  // namespace
 
-void DressUp_Scene::WarmUpPanel(GameObject* panel) const {
+void DressUp_Scene::WarmUpPanel(GameObject* panel) {
     WarmUpPictures(panel);
+    if (!panel) return;
     // A skin-tone or background tap shows its pictures in the tap's frame: they are made ready for
     // every item of the panel. (An outfit item shows after its wait, made ready at the tap.)
     static const std::map<std::string, std::vector<std::string>, std::less<>> kFolders{
         {"FacePowder", {kFaceTones, kRoot + "SkinTones/BodyTones/"}}, {"BG", {"BG/"}}};
-    const auto found = panel ? kFolders.find(panel->name()) : kFolders.end();
-    if (found == kFolders.end()) return;
+    // The sparkle of a tap is shaped on what it puts on the player (a face, eye shadow, lips, an
+    // outfit item): each item's shape is made on a worker while the panel opens, so that the burst
+    // reads no picture in its frame.
+    static const std::map<std::string, std::string, std::less<>> kShapes{
+        {"FacePowder", kFaceTones}, {"EyeShadow", kRoot + "EyeShadow/"}, {"LipStick", kRoot + "Lips/"}};
+    const ItemCategory* items = PanelCategory(panel->name());
+    const auto shaped = kShapes.find(panel->name());
+    const std::string shapes = shaped != kShapes.end() ? shaped->second
+                               : items && items->burst ? kRoot + items->layers[0].folder
+                                                       : "";
+    const auto found = kFolders.find(panel->name());
     for (const std::string& item : PanelItems(panel)) {
-        for (const std::string& folder : found->second) WarmUpPicture(folder + item);
-        // A skin-tone tap shapes the sparkle on the new face, which reads its pixels.
-        if (found->first == "FacePowder") PrefetchPicture(kFaceTones + item);
+        if (found != kFolders.end())
+            for (const std::string& folder : found->second) WarmUpPicture(folder + item);
+        if (shapes.empty()) continue;
+        if (std::shared_ptr<Texture> shape = PrefetchShape(shapes + item)) shapesAhead_.push_back(shape);
     }
 }
 
-void DressUp_Scene::ForgetPrefetchedFaces(GameObject* panel) const {
-    if (!panel || panel->name() != "FacePowder") return;
-    // The face on the player is left to its sparkle, which gives its pixels back when it ends.
-    const SpriteRenderer* shown = Renderer(charObj.get());
-    const Texture* worn = shown && shown->sprite ? shown->sprite->texture() : nullptr;
-    for (const std::string& item : PanelItems(panel))
-        if (Sprite* face = Resources::LoadSprite(kFaceTones + item); face && face->texture() != worn)
-            face->texture()->ForgetPixels();
+void DressUp_Scene::ForgetPrefetchedShapes() {
+    if (shapesAhead_.empty()) return;
+    // The shape under the sparkle is left to it: the burst gives it back when it ends.
+    const GameObject* sparkle = Child(ParticlesObject, 1);
+    const ParticleSystem* burst = sparkle ? sparkle->GetComponent<ParticleSystem>() : nullptr;
+    const SpriteRenderer* shaped = burst ? burst->shapeSpriteRenderer.get() : nullptr;
+    const Texture* kept = shaped && shaped->sprite ? shaped->sprite->texture() : nullptr;
+    for (const std::weak_ptr<Texture>& asked : shapesAhead_)
+        if (const std::shared_ptr<Texture> shape = asked.lock(); shape && shape.get() != kept)
+            shape->ForgetOpaqueMask();
+    shapesAhead_.clear();
 }
 
 Routine DressUp_Scene::ItemProcedure(const ItemCategory& category, std::string item) {
     if (!ready_) co_return;
-    // The burst is shaped on the new picture after the wait; it is decoded meanwhile.
-    if (category.burst) PrefetchPicture(kRoot + category.layers[0].folder + item);
+    // The burst is shaped on the new picture after the wait; its shape is made meanwhile (when the
+    // panel's opening has not made it yet).
+    if (category.burst) PrefetchShape(kRoot + category.layers[0].folder + item);
     co_await WaitForSeconds(category.wait);
 
     for (GameObject* character : {charObj.get(), randomChar.get()})

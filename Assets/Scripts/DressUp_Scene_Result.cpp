@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "core/scene_manager.h"
+#include "render/particle_shape.h"
 #include "tween/tween.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -35,6 +36,9 @@ Routine DressUp_Scene::FinalResult() {
     if (!ready_) co_return;
     SoundManager* sound = SoundManager::Instance();
     Debug::Log("inFinalResult");
+    // The closing burst sparkles over the player: its shape is made while the scores leave.
+    if (const ParticleSystem* burst = Child(ParticlesObject, 0)->GetComponent<ParticleSystem>())
+        if (const SpriteRenderer* shape = burst->shapeSpriteRenderer.get()) ParticleShape::Prefetch(*shape);
     sound->Play(sound->scoreboxDisappear);
     MoveY(score1, dummyscore1OUT, 0.7f, Ease::OutBack);
     co_await WaitForSeconds(0.5f);

@@ -4,8 +4,8 @@
 #include "core/log.h"
 #include "render/sprite_renderer.h"
 #include "resources/resources.h"
-#include "ui/canvas_space.h"
 #include "resources/warm_up.h"
+#include "ui/canvas_space.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -41,9 +41,12 @@ void SetSprite(GameObject* node, const std::string& path) {
         image->sprite = Resources::LoadSprite(path);
 }
 
-void PrefetchPicture(const std::string& path) {
-    if (Sprite* sprite = Resources::LoadSprite(path); sprite && sprite->texture())
-        sprite->texture()->Prefetch();
+std::shared_ptr<Texture> PrefetchShape(const std::string& path) {
+    Sprite* sprite = Resources::LoadSprite(path);
+    std::shared_ptr<Texture> texture = sprite ? sprite->sharedTexture() : nullptr;
+    if (!texture || texture->opaque()) return nullptr;
+    texture->PrefetchOpaqueMask();
+    return texture;
 }
 
 void WarmUpPicture(const std::string& path) {

@@ -5,11 +5,13 @@
 //
 // Every lookup tolerates a scene that lacks the node: it answers null (the engine logs the missing
 // child index) and the setters do nothing with null.
+#include <memory>
 #include <string>
 
 #include "core/game_object.h"
 
 class SpriteRenderer;
+class Texture;
 
 namespace DressUpRig {
 
@@ -40,9 +42,9 @@ SpriteRenderer* Renderer(GameObject* node);
 
 // Gives the node's sprite renderer, or else its UI image, the sprite at `path` (nothing when missing).
 void SetSprite(GameObject* node, const std::string& path);
-// Starts decoding the picture at `path` on a worker thread, for a step that reads its pixels later
-// (a sparkle burst shaped on it).
-void PrefetchPicture(const std::string& path);
+// Starts making the shape of the picture at `path` on a worker, for a sparkle burst shaped on it later;
+// gives its texture (null when the picture is missing or has no transparent pixel: no shape to make).
+std::shared_ptr<Texture> PrefetchShape(const std::string& path);
 // Asks the renderer to have the picture at `path` (nothing when missing), or every picture of the
 // subtree of `root` (its inactive parts too), ready to draw before a coming step shows it.
 void WarmUpPicture(const std::string& path);

@@ -2,25 +2,19 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
 
 #include "core/random.h"
 #include "core/transform.h"
 
 namespace {
-constexpr uint8_t kOpaqueAlpha = 128;
-
 // Whether the pixel at fractions (u, v) of the sprite's rect, v counted from the bottom, is opaque.
-bool OpaqueAt(const Sprite& sprite, std::span<const uint8_t> pixels, float u, float v) {
-    const Texture* texture = sprite.texture();
+bool OpaqueAt(const Sprite& sprite, const AlphaMask& mask, float u, float v) {
     const PixelRect rect = sprite.rect();
     const int column =
         rect.x + std::clamp(static_cast<int>(u * static_cast<float>(rect.width)), 0, rect.width - 1);
     const int row = rect.y + rect.height - 1 -
                     std::clamp(static_cast<int>(v * static_cast<float>(rect.height)), 0, rect.height - 1);
-    if (column < 0 || row < 0 || column >= texture->width() || row >= texture->height()) return false;
-    const size_t alpha = (static_cast<size_t>(row) * static_cast<size_t>(texture->width()) + column) * 4 + 3;
-    return alpha < pixels.size() && pixels[alpha] >= kOpaqueAlpha;
+    return mask.At(column, row);
 }
 
 // The texture whose alpha decides where particles may start, or null when any point will do.
@@ -31,14 +25,9 @@ Texture* AlphaSource(const Sprite& sprite) {
 }
 }  // namespace
 
-void ParticleShape::Prepare(const SpriteRenderer& renderer) {
-    if (!renderer.sprite) return;
-    if (Texture* texture = AlphaSource(*renderer.sprite)) texture->pixels();
-}
-
 void ParticleShape::Prefetch(const SpriteRenderer& renderer) {
     if (!renderer.sprite) return;
-    if (Texture* texture = AlphaSource(*renderer.sprite)) texture->Prefetch();
+    if (Texture* texture = AlphaSource(*renderer.sprite)) texture->PrefetchOpaqueMask();
 }
 
 std::optional<Vector3> ParticleShape::RandomPoint(const SpriteRenderer& renderer) {
@@ -47,12 +36,12 @@ std::optional<Vector3> ParticleShape::RandomPoint(const SpriteRenderer& renderer
     const Bounds bounds = sprite->bounds();
     const Vector3 low = bounds.min();
     Texture* texture = AlphaSource(*sprite);
-    const std::span<const uint8_t> pixels = texture ? texture->pixels() : std::span<const uint8_t>{};
+    const AlphaMask* mask = texture ? &texture->opaqueMask() : nullptr;
     float u = 0, v = 0;
     for (int i = 0; i < kTries; ++i) {
         u = Random::value();
         v = Random::value();
-        if (pixels.empty() || OpaqueAt(*sprite, pixels, u, v)) break;
+        if (!mask || OpaqueAt(*sprite, *mask, u, v)) break;
     }
     const Vector3 local{low.x + u * bounds.size.x, low.y + v * bounds.size.y, 0};
     return renderer.transform()->TransformPoint(

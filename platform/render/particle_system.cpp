@@ -40,8 +40,8 @@ void ParticleSystem::Play() {
     playing_ = true;
     startTime_ = Time::timeAsDouble;
     emission_.Restart(startTime_);
-    // A picture decoded at the first particle would stall a frame in the middle of the effect.
-    if (const SpriteRenderer* shape = shapeSpriteRenderer.get()) ParticleShape::Prepare(*shape);
+    // The shape is made on a worker until the first particle needs it (at once when it is due now).
+    if (const SpriteRenderer* shape = shapeSpriteRenderer.get()) ParticleShape::Prefetch(*shape);
 }
 
 void ParticleSystem::Stop() {
@@ -86,6 +86,9 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     Stop();
     Clear();
+    // Nothing reads the shape of a cleared system.
+    if (const std::shared_ptr<Texture> shaped = shaped_.lock()) shaped->ForgetOpaqueMask();
+    shaped_.reset();
 }
 
 void ParticleSystem::Update() {
@@ -97,13 +100,13 @@ void ParticleSystem::Update() {
         shape && shape->sprite ? shape->sprite->sharedTexture() : nullptr;
     if (const std::shared_ptr<Texture> shaped = shaped_.lock();
         shaped && (shaped != picture || (!isPlaying() && simulation_.count() == 0))) {
-        // A decoded picture is several megabytes: keep it only while a burst reads it.
-        shaped->ForgetPixels();
+        // Keep a picture's shape only while a burst reads it.
+        shaped->ForgetOpaqueMask();
         shaped_.reset();
     }
     if (!playing_) return;
-    // A shape that got a new picture is decoded on a worker until the next particle needs it; past
-    // the emission no particle will (and a picture given back above stays given back).
+    // A shape that got a new picture has its mask made on a worker until the next particle needs it
+    // (while particles can still come: after that the burst reads no shape).
     if (shape && isEmitting()) {
         ParticleShape::Prefetch(*shape);
         shaped_ = picture;

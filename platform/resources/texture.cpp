@@ -5,10 +5,17 @@
 
 #include "core/log.h"
 #include "core/redraw.h"
+#include "resources/decode_workers.h"
 
 namespace {
 size_t ByteCount(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
+
+// The opaque mask of a decoded file of the texture's size; none set when it did not decode to it.
+AlphaMask MaskOf(const DecodedPicture& picture, int width, int height) {
+    return picture.Fits(width, height) ? AlphaMask(picture.rgba, width, height, Texture::kOpaqueAlpha)
+                                       : AlphaMask(width, height);
 }
 }  // namespace
 
@@ -42,6 +49,7 @@ std::span<uint8_t> Texture::EditPixels() {
     ++revision_;
     changedInMemory_ = true;
     transparentOutside_.reset();
+    ForgetOpaqueMask();
     Redraw::Request();
     return pixels_;
 }
@@ -62,13 +70,14 @@ void Texture::Adopt(std::vector<uint8_t> rgba) {
     changedInMemory_ = true;
     ++revision_;
     transparentOutside_.reset();
+    ForgetOpaqueMask();
     Redraw::Request();
 }
 
 void Texture::Prefetch() {
     if (decoded_ || pending_.valid() || file_.empty()) return;
     try {
-        pending_ = std::async(std::launch::async, DecodePngFile, file_);
+        pending_ = DecodeWorkers::Instance().Run([file = file_] { return DecodePngFile(file); });
     } catch (const std::system_error&) {
         // No thread to be had: pixels() decodes in place when they are needed.
     }
@@ -78,7 +87,7 @@ void Texture::Decode() {
     AdoptDecoded(pending_.valid() ? pending_.get() : DecodePngFile(file_));
 }
 
-void Texture::AdoptDecoded(DecodedPicture picture) {
+bool Texture::Usable(const DecodedPicture& picture) const {
     if (!picture.error.empty())
         Debug::LogError("cannot decode image \"" + file_ + "\": " + picture.error +
                         "; it is drawn as transparent");
@@ -87,7 +96,11 @@ void Texture::AdoptDecoded(DecodedPicture picture) {
                         std::to_string(width_) + "x" + std::to_string(height_) + ", now " +
                         std::to_string(picture.width) + "x" + std::to_string(picture.height) +
                         "); it is drawn as transparent");
-    const bool fits = picture.Fits(width_, height_);
+    return picture.Fits(width_, height_);
+}
+
+void Texture::AdoptDecoded(DecodedPicture picture) {
+    const bool fits = Usable(picture);
     pixels_ = fits ? std::move(picture.rgba) : std::vector<uint8_t>(ByteCount(width_, height_), 0);
     decoded_ = true;
     // Read again after ForgetPixels: the same pixels as before, unless the file changed meanwhile.
@@ -96,12 +109,50 @@ void Texture::AdoptDecoded(DecodedPicture picture) {
 }
 
 void Texture::ForgetPixels() {
-    // A finished prefetch nobody took is dropped; one still decoding is left to finish (dropping it
-    // would wait for the worker).
-    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        pending_ = {};
+    // A prefetch nobody took is dropped (a worker still decoding it finishes into nothing).
+    pending_ = {};
     if (!decoded_ || file_.empty() || changedInMemory_) return;
     std::vector<uint8_t>().swap(pixels_);
     decoded_ = false;
     forgotten_ = true;
+}
+
+const AlphaMask& Texture::opaqueMask() {
+    if (mask_) return *mask_;
+    if (pendingMask_.valid()) {
+        auto [mask, picture] = pendingMask_.get();
+        Usable(picture);
+        mask_ = std::move(mask);
+    } else if (decoded_ || pending_.valid()) {
+        mask_ = AlphaMask(pixels(), width_, height_, kOpaqueAlpha);
+    } else {
+        const DecodedPicture picture = DecodePngFile(file_);
+        Usable(picture);
+        mask_ = MaskOf(picture, width_, height_);
+    }
+    return *mask_;
+}
+
+void Texture::PrefetchOpaqueMask() {
+    if (mask_ || pendingMask_.valid() || file_.empty() || changedInMemory_) return;
+    try {
+        pendingMask_ = DecodeWorkers::Instance().Run([file = file_, w = width_, h = height_] {
+            DecodedPicture picture = DecodePngFile(file);
+            AlphaMask mask = MaskOf(picture, w, h);
+            std::vector<uint8_t>().swap(picture.rgba);  // given back here, not by the frame that takes it
+            return std::pair{std::move(mask), std::move(picture)};
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: opaqueMask() makes it in place when it is needed.
+    }
+}
+
+bool Texture::opaqueMaskReady() const {
+    return mask_ || (pendingMask_.valid() &&
+                     pendingMask_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+void Texture::ForgetOpaqueMask() {
+    mask_.reset();
+    pendingMask_ = {};
 }

@@ -1,14 +1,17 @@
 #pragma once
 // Texture: an image of RGBA8 pixels, either read from a PNG file (decoded the first time its pixels are
-// asked for, or ahead of that on a worker thread after Prefetch) or made by code from pixels.
+// asked for, or ahead of that on a decode worker after Prefetch) or made by code from pixels; and, for
+// the shape a burst sparkles on, a one-bit mask of its opaque pixels.
 #include <cstdint>
 #include <future>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "resources/alpha_mask.h"
 #include "resources/png_decode.h"
 
 // A region of a texture in pixels; x and y count from the top-left pixel (the first stored row).
@@ -47,7 +50,7 @@ class Texture {
     // Replaces every pixel (same size rule as FromPixels).
     void SetPixels(std::vector<uint8_t> rgba);
     bool decoded() const { return decoded_; }
-    // Starts decoding a file texture on a worker thread, so that the first pixels() later finds the
+    // Starts decoding a file texture on a decode worker, so that the first pixels() later finds the
     // pixels ready (it waits for the worker when it has not finished). Nothing for a decoded texture.
     void Prefetch();
     // Whether a prefetch is under way and not yet taken up by pixels().
@@ -59,6 +62,21 @@ class Texture {
     void ForgetPixels();
     // Bytes of decoded pixels held (0 until decoded).
     size_t pixelBytes() const { return pixels_.size(); }
+
+    // The alpha from which a pixel counts as opaque in opaqueMask().
+    static constexpr uint8_t kOpaqueAlpha = 128;
+    // One bit per pixel, set where its alpha is at least kOpaqueAlpha: the shape a burst sparkles on.
+    // Made on the first call — taking up a prefetched mask (waiting for it when it has not finished),
+    // else from the pixels, decoding the file for it without keeping the decoded copy — and kept until
+    // ForgetOpaqueMask or a change of the pixels.
+    const AlphaMask& opaqueMask();
+    // Starts making the mask of a file texture on a decode worker, from the file, when there is none
+    // and none is under way. Nothing for pixels made or changed in memory: their mask is made when asked.
+    void PrefetchOpaqueMask();
+    // Whether the mask is there or a finished prefetch holds it: opaqueMask() then costs no decode.
+    bool opaqueMaskReady() const;
+    // Gives back the mask, and a prefetch of it under way; the next opaqueMask() makes it again.
+    void ForgetOpaqueMask();
 
     // Goes up whenever the pixels change (decoding included), so a GPU copy knows when to upload again.
     uint64_t revision() const { return revision_; }
@@ -75,6 +93,8 @@ class Texture {
     void Adopt(std::vector<uint8_t> rgba);
     // Takes a decoded file's pixels, or logs why there are none and reads as transparent.
     void AdoptDecoded(DecodedPicture picture);
+    // Whether a decoded file can be used as it is; logs why not.
+    bool Usable(const DecodedPicture& picture) const;
 
     std::string path_;
     std::string file_;
@@ -88,4 +108,7 @@ class Texture {
     std::optional<PixelRect> transparentOutside_;
     std::vector<uint8_t> pixels_;
     std::future<DecodedPicture> pending_;
+    std::optional<AlphaMask> mask_;
+    // A mask made on a worker, with the decoded file's size and error (its pixels already dropped).
+    std::future<std::pair<AlphaMask, DecodedPicture>> pendingMask_;
 };

@@ -9,6 +9,7 @@
 #include "core/engine.h"
 #include "paint/paint_canvas.h"
 #include "painter_fixture.h"
+#include "resources/resources.h"
 
 TEST_F(PainterTest, InitRunsOnceAndDisposeThenInitBuildsAgain) {
     RenderTexturePainter* p = MakePainter(PaintType::None, 16, 16);
@@ -161,6 +162,18 @@ TEST_F(PainterTest, PropertySetters) {
     EXPECT_EQ(m->GetColor("_Color"), (Color{0.5f, 0.5f, 0.5f, 0.75f}));
     EXPECT_FLOAT_EQ(p->canvasAlpha(), 0.75f);
     EXPECT_EQ(p->penMat()->GetColor("_Color"), Color::red());  // reaches the pen at the next stamp
+}
+
+TEST_F(PainterTest, ANewSourcePictureIsDecodedOnAWorkerBeforeTheStrokeReadsIt) {
+    Resources::SetRoots({BD_ART_DIR});
+    Texture* swatch = Resources::LoadTexture("UpdatedAssets/MakeUpData/Blush_2");
+    ASSERT_NE(swatch, nullptr);
+    ASSERT_FALSE(swatch->decoded());
+    RenderTexturePainter* p = MakePainter(PaintType::Scribble, 16, 16);
+    p->Init();
+    p->SetSourceTexture(swatch);
+    EXPECT_TRUE(swatch->decoding() || swatch->decoded());
+    Resources::SetRoots({});
 }
 
 TEST_F(PainterTest, AutoInitAtStartAndDisposeWhenDestroyed) {

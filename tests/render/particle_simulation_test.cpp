@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/engine.h"
@@ -202,7 +204,15 @@ TEST_F(ParticleSimulationTest, ShapeEmitsOnTheOpaquePixelsOfTheSpriteAsDrawn) {
     for (const Particle& p : ps->liveParticles()) EXPECT_EQ(p.position, (Vector3{-10, 10, 0}));
 }
 
-TEST_F(ParticleSimulationTest, AShapesNewPictureIsDecodedAheadAndAPictureWithoutAlphaNever) {
+// Polls until a worker has made the texture's shape (at most `limit`), without asking for it.
+bool WaitForShape(const Texture& texture, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!texture.opaqueMaskReady() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return texture.opaqueMaskReady();
+}
+
+TEST_F(ParticleSimulationTest, AShapesNewPictureHasItsMaskMadeAheadAndIsNeverDecoded) {
     Resources::SetRoots({BD_GENERATED_ART});
     Sprite* venue = Resources::LoadSprite("BG/Haveli");
     Sprite* dress = Resources::LoadSprite("ZarnikaPNGs/Dressup/BridalDress/Lehenga_4");
@@ -216,19 +226,21 @@ TEST_F(ParticleSimulationTest, AShapesNewPictureIsDecodedAheadAndAPictureWithout
     Frames(30);
     EXPECT_GT(Count(ps), 0);
     EXPECT_FALSE(venue->texture()->decoded());
+    EXPECT_FALSE(venue->texture()->opaqueMaskReady());
 
-    // A new picture is being decoded from the next frame on, before the next particle is due.
+    // A new picture has its mask made on a worker from the next frame on, before the next particle
+    // is due; its pixels are never decoded for it.
     sr->sprite = dress;
     const int before = Count(ps);
     Frames(1);
     EXPECT_EQ(Count(ps), before);
-    EXPECT_TRUE(dress->texture()->decoding() || dress->texture()->decoded());
+    EXPECT_TRUE(WaitForShape(*dress->texture()));
     Frames(30);
     EXPECT_GT(Count(ps), before);
-    EXPECT_TRUE(dress->texture()->decoded());
+    EXPECT_FALSE(dress->texture()->decoded());
 }
 
-TEST_F(ParticleSimulationTest, TheDecodedPictureOfAShapeIsGivenBackWhenTheBurstNoLongerReadsIt) {
+TEST_F(ParticleSimulationTest, TheShapeOfAPictureIsGivenBackWhenTheBurstNoLongerReadsIt) {
     Resources::SetRoots({BD_GENERATED_ART});
     Texture* first = Resources::LoadSprite("ZarnikaPNGs/Dressup/BridalDress/Lehenga_4")->texture();
     Texture* second = Resources::LoadSprite("ZarnikaPNGs/Dressup/BridalDress/Lehenga_5")->texture();
@@ -239,25 +251,31 @@ TEST_F(ParticleSimulationTest, TheDecodedPictureOfAShapeIsGivenBackWhenTheBurstN
     ps->emissionRate = 30;
     ps->shapeSpriteRenderer = sr;
     ps->Play();
-    Frames(5);
-    EXPECT_TRUE(first->decoded());
-    const uint64_t revision = first->revision();
+    Frames(5);  // the first particles waited for the shape, which was not asked for ahead
+    EXPECT_TRUE(first->opaqueMaskReady());
 
-    // Another picture on the shape: the first one's copy goes, the new one is read.
+    // Another picture on the shape: the first one's mask goes, the new one's is made.
     sr->sprite = Resources::LoadSprite("ZarnikaPNGs/Dressup/BridalDress/Lehenga_5");
-    Frames(10);
-    EXPECT_FALSE(first->decoded());
-    EXPECT_EQ(first->pixelBytes(), 0u);
-    EXPECT_TRUE(second->decoded());
+    Frames(1);
+    EXPECT_FALSE(first->opaqueMaskReady());
+    EXPECT_TRUE(WaitForShape(*second));
 
-    // Over: nothing is kept; a later read is the same picture, not a change to upload again.
+    // Over: nothing is kept, and nothing is asked for again while no particle can come.
     Frames(90);
     ASSERT_FALSE(ps->isPlaying());
     ASSERT_EQ(Count(ps), 0);
+    EXPECT_FALSE(second->opaqueMaskReady());
+    Frames(5);
+    EXPECT_FALSE(WaitForShape(*second, std::chrono::milliseconds(500)));
+    EXPECT_FALSE(first->decoded());
     EXPECT_FALSE(second->decoded());
-    EXPECT_FALSE(second->decoding());  // and it is not decoded again frame after frame
-    EXPECT_FALSE(first->pixels().empty());
-    EXPECT_EQ(first->revision(), revision);
+
+    // A burst switched off in the middle gives its shape back too.
+    ps->Play();
+    Frames(2);
+    ASSERT_TRUE(second->opaqueMaskReady());
+    ps->gameObject()->SetActive(false);
+    EXPECT_FALSE(second->opaqueMaskReady());
 }
 
 TEST_F(ParticleSimulationTest, StopLetsTheLiveOnesFinishAndClearRemovesThem) {

@@ -3,25 +3,32 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
-// A width × height PNG filled with one colour (RGBA8); folders are created as needed.
-inline bool WritePng(const std::string& file, int width, int height, const uint8_t rgba[4]) {
+// A width × height PNG of the given RGBA8 pixels, top row first; folders are created as needed.
+inline bool WritePngPixels(const std::string& file, int width, int height, const std::vector<uint8_t>& rgba) {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
-    for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(s->pitch) * y;
-        for (int x = 0; x < width; ++x)
-            for (int k = 0; k < 4; ++k) row[x * 4 + k] = rgba[k];
-    }
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y) * width * 4, width * 4,
+                    static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(s->pitch) * y);
     const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
+}
+
+// A width × height PNG filled with one colour (RGBA8).
+inline bool WritePng(const std::string& file, int width, int height, const uint8_t rgba[4]) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = rgba[i % 4];
+    return WritePngPixels(file, width, height, pixels);
 }
 
 // A width × height PNG without alpha channel (RGB, one grey level); with `transparencyChunk` a tRNS chunk

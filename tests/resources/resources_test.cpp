@@ -203,14 +203,10 @@ TEST_F(ResourcesTest, ForgottenPixelsAreReadAgainAndPixelsChangedInMemoryAreKept
     made->ForgetPixels();
     EXPECT_EQ(made->pixels()[0], 1);
 
-    // A prefetch nobody took up is given back once it has finished, and read again when needed.
+    // A prefetch nobody took up is given back, finished or not, and read again when needed.
     kept->ForgetPixels();
     kept->Prefetch();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (kept->decoding() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        kept->ForgetPixels();
-    }
+    kept->ForgetPixels();
     EXPECT_FALSE(kept->decoding());
     EXPECT_FALSE(kept->decoded());
     EXPECT_EQ(std::vector<uint8_t>(kept->pixels().begin(), kept->pixels().end()), read);
@@ -256,6 +252,83 @@ TEST_F(ResourcesTest, PrefetchedPixelsMatchAndADamagedBodyIsStillReportedOnce) {
     std::vector<std::string> log = Log();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("Broken.png"), std::string::npos);
+}
+
+// Pixels whose alpha runs over 0..255 across a 13 × 7 picture (not a multiple of a mask word).
+std::vector<uint8_t> AlphaRamp(int width, int height) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 200);
+    for (size_t i = 0; i < rgba.size() / 4; ++i)
+        rgba[i * 4 + 3] = static_cast<uint8_t>(i * 255 / (rgba.size() / 4 - 1));
+    return rgba;
+}
+
+TEST(AlphaMaskTest, SetsThePixelsFromTheThresholdOnAndNothingOutside) {
+    const std::vector<uint8_t> rgba = AlphaRamp(13, 7);
+    const AlphaMask mask(rgba, 13, 7, 128);
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 13; ++column)
+            EXPECT_EQ(mask.At(column, row), rgba[(row * 13 + column) * 4 + 3] >= 128) << column << "," << row;
+    for (auto [column, row] : {std::pair{-1, 0}, {13, 0}, {0, -1}, {0, 7}})
+        EXPECT_FALSE(mask.At(column, row));
+    // Missing bytes count as transparent.
+    const AlphaMask cut(std::span<const uint8_t>(rgba).first(4 * 13), 13, 7, 1);
+    EXPECT_TRUE(cut.At(12, 0));
+    EXPECT_FALSE(cut.At(0, 1));
+    EXPECT_EQ(AlphaMask(rgba, 1024, 1024, 1).bytes(), 1024u * 1024 * 4 / 32);
+}
+
+TEST_F(ResourcesTest, AShapeMaskMatchesThePixelsWhetherMadeAheadOrInPlaceAndDecodesNothingItKeeps) {
+    const std::vector<uint8_t> rgba = AlphaRamp(13, 7);
+    ASSERT_TRUE(WritePngPixels(generated / "Ahead.png", 13, 7, rgba));
+    ASSERT_TRUE(WritePngPixels(generated / "InPlace.png", 13, 7, rgba));
+    Texture* ahead = Resources::LoadTexture("Ahead");
+    Texture* inPlace = Resources::LoadTexture("InPlace");
+    ahead->PrefetchOpaqueMask();
+    // The worker makes it without the main thread asking: the picture stays undecoded.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!ahead->opaqueMaskReady() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(ahead->opaqueMaskReady());
+    EXPECT_FALSE(inPlace->opaqueMaskReady());
+    const AlphaMask& made = ahead->opaqueMask();
+    const AlphaMask& read = inPlace->opaqueMask();
+    EXPECT_FALSE(ahead->decoded());
+    EXPECT_FALSE(inPlace->decoded());
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 13; ++column) {
+            const bool opaque = rgba[(row * 13 + column) * 4 + 3] >= Texture::kOpaqueAlpha;
+            EXPECT_EQ(made.At(column, row), opaque);
+            EXPECT_EQ(read.At(column, row), opaque);
+        }
+    EXPECT_TRUE(Log().empty());
+
+    // Pixels changed in memory make a new mask; a forgotten one is made again.
+    inPlace->EditPixels()[3] = 0;
+    EXPECT_FALSE(inPlace->opaqueMaskReady());
+    inPlace->PrefetchOpaqueMask();  // changed in memory: not from the file
+    EXPECT_FALSE(inPlace->opaqueMaskReady());
+    EXPECT_FALSE(inPlace->opaqueMask().At(0, 0));
+    EXPECT_EQ(inPlace->opaqueMask().At(12, 6), true);
+    ahead->ForgetOpaqueMask();
+    EXPECT_FALSE(ahead->opaqueMaskReady());
+    EXPECT_TRUE(ahead->opaqueMask().At(12, 6));
+}
+
+TEST_F(ResourcesTest, TheMaskOfAPictureThatCannotBeDecodedIsEmptyWithOneLogLine) {
+    ASSERT_TRUE(WritePng(generated / "Broken.png", 4, 4, kRed));
+    std::filesystem::resize_file(generated / "Broken.png", 40);
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead);
+        Texture* broken = Resources::LoadTexture("Broken");
+        broken->ForgetOpaqueMask();
+        if (ahead) broken->PrefetchOpaqueMask();
+        const AlphaMask& mask = broken->opaqueMask();
+        EXPECT_EQ(mask.width(), 4);
+        for (int i = 0; i < 16; ++i) EXPECT_FALSE(mask.At(i % 4, i / 4));
+        std::vector<std::string> log = Log();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("Broken.png"), std::string::npos);
+    }
 }
 
 TEST_F(ResourcesTest, BodyThatCannotBeDecodedReadsTransparentWithOneLogLine) {

@@ -157,6 +157,8 @@ void RenderTexturePainter::SetCanvasAlpha(float alpha) {
 
 void RenderTexturePainter::SetSourceTexture(Texture* texture) {
     m_sourceTex = texture;
+    // The next stroke reads the picture: it is decoded on a worker meanwhile.
+    if (texture) texture->Prefetch();
     if (m_canvasMat) m_canvasMat->SetTexture("_SourceTex", texture);
 }
 

@@ -1,4 +1,4 @@
-#include "render/decode_workers.h"
+#include "resources/decode_workers.h"
 
 namespace {
 constexpr int kThreads = 2;

@@ -1,0 +1,39 @@
+#pragma once
+// DecodeWorkers: two long-lived threads that run the picture decodes (a texture's prefetch and its
+// shape's mask, the texture caches' new levels and warm-ups), oldest first. Reusing the same threads
+// keeps their memory in the same heaps, where a thread per decode would leave a heap behind with each,
+// and spares the frame that asks for a decode the start of a thread.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class DecodeWorkers {
+  public:
+    static DecodeWorkers& Instance();
+    ~DecodeWorkers();
+
+    // Runs `job` on a worker; its result (or exception) arrives through the future.
+    template <class Job>
+    auto Run(Job job) -> std::future<decltype(job())> {
+        auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
+        std::future<decltype(job())> result = task->get_future();
+        Push([task] { (*task)(); });
+        return result;
+    }
+
+  private:
+    DecodeWorkers();
+    void Push(std::function<void()> job);
+    void Work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
