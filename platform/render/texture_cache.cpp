@@ -6,7 +6,7 @@
 
 #include "core/log.h"
 #include "core/redraw.h"
-#include "render/decode_workers.h"
+#include "resources/decode_workers.h"
 #include "resources/warm_up.h"
 
 namespace {
