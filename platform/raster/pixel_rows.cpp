@@ -11,6 +11,18 @@
 
 namespace {
 
+// Calls body(i) for every i in [0, count): runs of 16 as they come, then the rest as one more run of
+// 16 whose pixels past the end are left alone, so that the end of a row of gathers also runs in vector
+// registers, masked, rather than texel by texel (which costs more than the run before it in a short row).
+template <typename Body>
+inline __attribute__((always_inline)) void ForEachPixel(int count, Body body) {
+    const int whole = count & ~15;
+    for (int i = 0; i < whole; ++i) body(i);
+    for (int i = whole; i < whole + 16; ++i) {
+        if (i < count) body(i);
+    }
+}
+
 BD_RASTER_CLONES void BlendRows(uint32_t* __restrict d, const uint32_t* __restrict s, int count) {
     for (int i = 0; i < count; ++i) d[i] = BlendPixel(d[i], s[i]);
 }
@@ -177,17 +189,17 @@ BD_RASTER_CLONES void FadeRow(uint32_t* __restrict out, const uint32_t* __restri
 
 BD_RASTER_CLONES void SampleNearestRow(uint32_t* __restrict out, const uint32_t* __restrict row,
                                        const int32_t* __restrict index, int count) {
-    for (int i = 0; i < count; ++i) out[i] = row[index[i]];
+    ForEachPixel(count, [&](int i) { out[i] = row[index[i]]; });
 }
 
 BD_RASTER_CLONES void SampleLinearRow(uint32_t* __restrict out, const uint32_t* __restrict row,
                                       const int32_t* __restrict first, const uint16_t* __restrict weight,
                                       int count) {
-    for (int i = 0; i < count; ++i) {
+    ForEachPixel(count, [&](int i) {
         uint64_t two;  // both texels in one read
         std::memcpy(&two, row + first[i], sizeof two);
         out[i] = MixPixels(uint32_t(two), uint32_t(two >> 32), weight[i]);
-    }
+    });
 }
 
 BD_RASTER_CLONES void MixRows(uint32_t* __restrict out, const uint32_t* __restrict top,
