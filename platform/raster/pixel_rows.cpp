@@ -11,12 +11,35 @@
 
 namespace {
 
+// out[i] = value(i) for every i in [0, count), value(i) reading its inputs at i alone (out may be one
+// of them). Rows are worked in vector registers only, never pixel by pixel: the last 16 first, from the
+// inputs as they are; then whole runs of 16 up to (or into) them, which give the same values where they
+// overlap; then the last 16 stored. A row shorter than 16 is one run with the pixels past its end left
+// alone (masked). GCC 12 masks that run best counted from 0 for plain loads, and counted from a start it
+// cannot see for gathers (`kGathers`): each form was measured twice as fast as the other there.
+template <bool kGathers = false, typename Value>
+inline __attribute__((always_inline)) void StoreRow(uint32_t* out, int count, Value value) {
+    if (count < 16) {
+        const int start = kGathers ? count & ~15 : 0;
+        for (int i = start; i < start + 16; ++i) {
+            if (i < count) out[i] = value(i);
+        }
+        return;
+    }
+    uint32_t last[16];
+    const int end = count - 16;
+    for (int i = 0; i < 16; ++i) last[i] = value(end + i);
+    const int whole = (end + 15) & ~15;
+    for (int i = 0; i < whole; ++i) out[i] = value(i);
+    for (int i = 0; i < 16; ++i) out[end + i] = last[i];
+}
+
 BD_RASTER_CLONES void BlendRows(uint32_t* __restrict d, const uint32_t* __restrict s, int count) {
-    for (int i = 0; i < count; ++i) d[i] = BlendPixel(d[i], s[i]);
+    StoreRow(d, count, [&](int i) { return BlendPixel(d[i], s[i]); });
 }
 
 BD_RASTER_CLONES void AddRows(uint32_t* __restrict d, const uint32_t* __restrict s, int count) {
-    for (int i = 0; i < count; ++i) d[i] = AddPixel(d[i], s[i]);
+    StoreRow(d, count, [&](int i) { return AddPixel(d[i], s[i]); });
 }
 
 // One colour with Blend: its premultiplied part is worked out once, the target's part per pixel.
@@ -24,15 +47,15 @@ BD_RASTER_CLONES void FillBlendRow(uint32_t* __restrict d, uint32_t colour, int 
     const uint32_t sa = colour >> 24, ia = 255 - sa;
     const uint32_t so = colour | 0xff000000u;
     const uint32_t rb = (so & 0x00ff00ffu) * sa, ag = ((so >> 8) & 0x00ff00ffu) * sa;
-    for (int i = 0; i < count; ++i) {
+    StoreRow(d, count, [&](int i) {
         const uint32_t p = d[i];
-        d[i] =
-            Div255Pair(rb + (p & 0x00ff00ffu) * ia) | (Div255Pair(ag + ((p >> 8) & 0x00ff00ffu) * ia) << 8);
-    }
+        return Div255Pair(rb + (p & 0x00ff00ffu) * ia) |
+               (Div255Pair(ag + ((p >> 8) & 0x00ff00ffu) * ia) << 8);
+    });
 }
 
 BD_RASTER_CLONES void FillAddRow(uint32_t* __restrict d, uint32_t colour, int count) {
-    for (int i = 0; i < count; ++i) d[i] = AddPixel(d[i], colour);
+    StoreRow(d, count, [&](int i) { return AddPixel(d[i], colour); });
 }
 
 // The texel position `p` (1/65536 texels) as the two texels a linear sample mixes, inside [lo, hi).
@@ -66,11 +89,13 @@ BD_RASTER_CLONES void SampleLineNarrow(uint32_t* __restrict out, const uint32_t*
                                        int stride, const TexelLine line, int count, bool smooth) {
     const int32_t u = int32_t(line.u), du = int32_t(line.du), v = int32_t(line.v), dv = int32_t(line.dv);
     if (smooth) {
-        for (int i = 0; i < count; ++i)
-            out[i] = SampleTexel<int32_t>(pixels, stride, u + du * i, v + dv * i, line, true);
+        StoreRow<true>(out, count, [&](int i) {
+            return SampleTexel<int32_t>(pixels, stride, u + du * i, v + dv * i, line, true);
+        });
     } else {
-        for (int i = 0; i < count; ++i)
-            out[i] = SampleTexel<int32_t>(pixels, stride, u + du * i, v + dv * i, line, false);
+        StoreRow<true>(out, count, [&](int i) {
+            return SampleTexel<int32_t>(pixels, stride, u + du * i, v + dv * i, line, false);
+        });
     }
 }
 
@@ -87,9 +112,9 @@ BD_RASTER_CLONES void ShadeRowNarrow(uint32_t* __restrict out, const int64_t sta
                   b = int32_t(start[3]) + 32768;
     const int32_t da = int32_t(step[0]), dr = int32_t(step[1]), dg = int32_t(step[2]), db = int32_t(step[3]);
     const auto byte = [](int32_t f) { return uint32_t(std::clamp(f >> 16, 0, 255)); };
-    for (int i = 0; i < count; ++i) {
-        out[i] = PackArgb(byte(a + da * i), byte(r + dr * i), byte(g + dg * i), byte(b + db * i));
-    }
+    StoreRow(out, count, [&](int i) {
+        return PackArgb(byte(a + da * i), byte(r + dr * i), byte(g + dg * i), byte(b + db * i));
+    });
 }
 
 }  // namespace
@@ -128,7 +153,7 @@ void ShadeRow(uint32_t* out, const int64_t start[4], const int64_t step[4], int 
 }
 
 BD_RASTER_CLONES void ModulateRow(uint32_t* out, const uint32_t* a, const uint32_t* b, int count) {
-    for (int i = 0; i < count; ++i) out[i] = TintPixel(a[i], b[i]);
+    StoreRow(out, count, [&](int i) { return TintPixel(a[i], b[i]); });
 }
 
 void CompositeRow(RasterBlend blend, uint32_t* d, const uint32_t* s, int count) {
@@ -167,30 +192,30 @@ void FillRow(RasterBlend blend, uint32_t* d, uint32_t colour, int count) {
 
 BD_RASTER_CLONES void TintRow(uint32_t* __restrict out, const uint32_t* __restrict s, int count,
                               uint32_t tint) {
-    for (int i = 0; i < count; ++i) out[i] = TintPixel(s[i], tint);
+    StoreRow(out, count, [&](int i) { return TintPixel(s[i], tint); });
 }
 
 BD_RASTER_CLONES void FadeRow(uint32_t* __restrict out, const uint32_t* __restrict s, int count,
                               uint32_t alpha) {
-    for (int i = 0; i < count; ++i) out[i] = (s[i] & 0x00ffffffu) | (Div255((s[i] >> 24) * alpha) << 24);
+    StoreRow(out, count, [&](int i) { return (s[i] & 0x00ffffffu) | (Div255((s[i] >> 24) * alpha) << 24); });
 }
 
 BD_RASTER_CLONES void SampleNearestRow(uint32_t* __restrict out, const uint32_t* __restrict row,
                                        const int32_t* __restrict index, int count) {
-    for (int i = 0; i < count; ++i) out[i] = row[index[i]];
+    StoreRow<true>(out, count, [&](int i) { return row[index[i]]; });
 }
 
 BD_RASTER_CLONES void SampleLinearRow(uint32_t* __restrict out, const uint32_t* __restrict row,
                                       const int32_t* __restrict first, const uint16_t* __restrict weight,
                                       int count) {
-    for (int i = 0; i < count; ++i) {
+    StoreRow<true>(out, count, [&](int i) {
         uint64_t two;  // both texels in one read
         std::memcpy(&two, row + first[i], sizeof two);
-        out[i] = MixPixels(uint32_t(two), uint32_t(two >> 32), weight[i]);
-    }
+        return MixPixels(uint32_t(two), uint32_t(two >> 32), weight[i]);
+    });
 }
 
 BD_RASTER_CLONES void MixRows(uint32_t* __restrict out, const uint32_t* __restrict top,
                               const uint32_t* __restrict bottom, uint32_t weight, int count) {
-    for (int i = 0; i < count; ++i) out[i] = MixPixels(top[i], bottom[i], weight);
+    StoreRow(out, count, [&](int i) { return MixPixels(top[i], bottom[i], weight); });
 }

@@ -139,12 +139,6 @@ void DrawAligned(const RasterTarget& target, const RasterCall& call, const QuadS
             e = std::min(e, dx + q.image->spanEnd(ty) - sx);
         }
         if (b >= e) continue;
-        if (y + 2 < ys.end && e - b >= kPrefetchedPixels) {
-            // Short spans far apart defeat the hardware's prefetching: the rows after next are asked for.
-            const int ahead = call.flipY ? ty - 2 : ty + 2;
-            PrefetchPixels(TargetRow(target, y + 2) + b, e - b);
-            PrefetchPixels(q.image->row(ahead) + sx + (b - dx), e - b);
-        }
         Emit(call, q, TargetRow(target, y) + b, q.image->row(ty) + sx + (b - dx), e - b, scratch);
     }
 }
@@ -226,6 +220,7 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
         const int t0 = std::min(first[b], first[e - 1]);
         const int t1 = std::max(first[b], first[e - 1]) + (linear ? 2 : 1);
         if (y + 2 < ys.end && e - b >= kPrefetchedPixels) {
+            // Short spans far apart defeat the hardware's prefetching: the rows after next are asked for.
             const TexelPosition& ahead = rows[y + 2 - ys.begin];
             PrefetchPixels(TargetRow(target, y + 2) + xs.begin + b, e - b);
             PrefetchPixels(q.image->row(smooth ? ahead.first : ahead.nearest) + t0, t1 - t0);

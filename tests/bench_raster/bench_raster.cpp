@@ -3,6 +3,7 @@
 //   ScaledBlend         a 700 × 1244 layer blended down onto the whole screen, linearly
 //   UnscaledQuarter     the unscaled layer with only its middle quarter of columns visible
 //   ScaledQuarter       the scaled layer with only its middle quarter of columns visible
+//   UnscaledQuarterRows the unscaled layer with only its middle quarter of rows visible
 //   TurnedBlend         the 700 × 1244 layer scaled onto 540 × 960 and turned by 10° about its middle
 //   Sprites             1,500 copies of a 48 × 48 soft disc scaled to 46.08 pixels at fractional places
 //   Particles           1,500 particles of 16 × 16 pixels, two triangles each, one colour each
@@ -27,12 +28,17 @@ namespace {
 
 constexpr int kW = 540, kH = 960;
 
-std::vector<uint32_t> Layer(int w, int h, bool quarter) {
+// Which part of a layer is visible.
+enum class Visible { All, MiddleColumns, MiddleRows };
+
+std::vector<uint32_t> Layer(int w, int h, Visible part) {
     std::mt19937 rng(1);
     std::vector<uint32_t> p(size_t(w) * h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const bool visible = !quarter || (x >= w * 3 / 8 && x < w * 5 / 8);
+            const bool visible = part == Visible::All ||
+                                 (part == Visible::MiddleColumns && x >= w * 3 / 8 && x < w * 5 / 8) ||
+                                 (part == Visible::MiddleRows && y >= h * 3 / 8 && y < h * 5 / 8);
             const uint32_t a = visible ? 1 + rng() % 255 : 0;
             p[size_t(y) * w + x] = (a << 24) | (rng() & 0xffffffu);
         }
@@ -66,8 +72,8 @@ struct Frame {
     bool textured = false;
 };
 
-Frame LayerFrame(int w, int h, bool quarter, double angle = 0) {
-    return {Layer(w, h, quarter), w, h, {{0, 0, kW, kH, angle}}, {}, false};
+Frame LayerFrame(int w, int h, Visible part, double angle = 0) {
+    return {Layer(w, h, part), w, h, {{0, 0, kW, kH, angle}}, {}, false};
 }
 
 Frame SpriteFrame() {
@@ -101,7 +107,7 @@ Frame ParticleFrame(bool textured) {
 
 void RunRaster(benchmark::State& state, const Frame& frame) {
     const int threads = int(state.range(0));
-    std::vector<uint32_t> target = Layer(kW, kH, false);
+    std::vector<uint32_t> target = Layer(kW, kH, Visible::All);
     for (uint32_t& p : target) p |= 0xff000000u;
     const RasterImage image(frame.w, frame.h, frame.pixels);
     const RasterRect all{0, 0, kW, kH};
@@ -137,7 +143,7 @@ void RunRaster(benchmark::State& state, const Frame& frame) {
 }
 
 void RunSdl(benchmark::State& state, const Frame& frame) {
-    std::vector<uint32_t> start = Layer(kW, kH, false);
+    std::vector<uint32_t> start = Layer(kW, kH, Visible::All);
     for (uint32_t& p : start) p |= 0xff000000u;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(start.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -186,17 +192,20 @@ void Register(const std::string& name, const Frame& frame) {
 
 int main(int argc, char** argv) {
     Register("Empty", Frame{});
-    Register("UnscaledBlend", LayerFrame(kW, kH, false));
-    Register("ScaledBlend", LayerFrame(700, 1244, false));
-    Register("UnscaledQuarter", LayerFrame(kW, kH, true));
-    Register("ScaledQuarter", LayerFrame(700, 1244, true));
-    Register("TurnedBlend", LayerFrame(700, 1244, false, 10));
+    Register("UnscaledBlend", LayerFrame(kW, kH, Visible::All));
+    Register("ScaledBlend", LayerFrame(700, 1244, Visible::All));
+    Register("UnscaledQuarter", LayerFrame(kW, kH, Visible::MiddleColumns));
+    Register("ScaledQuarter", LayerFrame(700, 1244, Visible::MiddleColumns));
+    Register("UnscaledQuarterRows", LayerFrame(kW, kH, Visible::MiddleRows));
+    Register("TurnedBlend", LayerFrame(700, 1244, Visible::All, 10));
     Register("Sprites", SpriteFrame());
     Register("Particles", ParticleFrame(false));
     Register("TexturedParticles", ParticleFrame(true));
-    return RunBenchmarksWithRatios(argc, argv,
-                                   {{"RasterUnscaledQuarter/threads:1", "RasterUnscaledBlend/threads:1", 0.3},
-                                    {"RasterScaledQuarter/threads:1", "RasterScaledBlend/threads:1", 0.3}},
-                                   {{"RasterUnscaledBlend/threads:1", "RasterEmpty/threads:1", 350e3},
-                                    {"RasterScaledBlend/threads:1", "RasterEmpty/threads:1", 1000e3}});
+    return RunBenchmarksWithRatios(
+        argc, argv,
+        {{"RasterUnscaledQuarter/threads:1", "RasterUnscaledBlend/threads:1", 0.3},
+         {"RasterUnscaledQuarterRows/threads:1", "RasterUnscaledBlend/threads:1", 0.3},
+         {"RasterScaledQuarter/threads:1", "RasterScaledBlend/threads:1", 0.3}},
+        {{"RasterUnscaledBlend/threads:1", "RasterEmpty/threads:1", 350e3},
+         {"RasterScaledBlend/threads:1", "RasterEmpty/threads:1", 1000e3}});
 }
