@@ -200,18 +200,30 @@ void RenderBackend::Prepare(const DrawList& list) {
     for (uint8_t c : {background.r, background.g, background.b}) frame.Add(c);
     damage_.Begin(view.outputWidth(), view.outputHeight(), frame.value());
     calls_.clear();
-    // The letterbox bars, then the viewport's background.
-    const RasterRect output{0, 0, view.outputWidth(), view.outputHeight()};
-    RasterCall bars;
-    bars.blend = RasterBlend::None;
-    bars.r = bars.g = bars.b = 0;
-    bars.clip = output;
-    bars.dw = static_cast<float>(output.x1), bars.dh = static_cast<float>(output.y1);
-    calls_.push_back(bars);
-    RasterCall fill = bars;
+    // The viewport's background, and the letterbox bars around the pixels it covers (those whose
+    // centres lie in it).
+    const int w = view.outputWidth(), h = view.outputHeight();
+    const auto first = [](float edge, int size) {
+        return std::clamp(static_cast<int>(std::ceil(edge - 0.5f)), 0, size);
+    };
+    const int vx0 = first(vp.x, w), vx1 = std::max(vx0, first(vp.xMax(), w));
+    const int vy0 = first(vp.y, h), vy1 = std::max(vy0, first(vp.yMax(), h));
+    RasterCall fill;
+    fill.blend = RasterBlend::None;
     fill.r = background.r, fill.g = background.g, fill.b = background.b;
+    fill.clip = {0, 0, w, h};
     fill.dx = vp.x, fill.dy = vp.y, fill.dw = vp.width, fill.dh = vp.height;
     calls_.push_back(fill);
+    for (const RasterRect& bar : {RasterRect{0, 0, w, vy0}, RasterRect{0, vy1, w, h},
+                                  RasterRect{0, vy0, vx0, vy1}, RasterRect{vx1, vy0, w, vy1}}) {
+        if (bar.empty()) continue;
+        RasterCall black = fill;
+        black.r = black.g = black.b = 0;
+        black.clip = bar;
+        black.dx = static_cast<float>(bar.x0), black.dy = static_cast<float>(bar.y0);
+        black.dw = static_cast<float>(bar.x1 - bar.x0), black.dh = static_cast<float>(bar.y1 - bar.y0);
+        calls_.push_back(black);
+    }
 
     list.ForEach([&](const DrawItem& item) {
         RasterCall call;

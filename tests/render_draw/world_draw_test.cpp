@@ -168,6 +168,22 @@ TEST_F(DrawTest, AWideOutputIsLetterboxedToNineBySixteen) {
     EXPECT_EQ(Pixel(500 + 4 * 96, 480), kBlack);  // nothing is drawn over the right bar
 }
 
+TEST_F(DrawTest, EveryPixelOfAnOutputWithFractionalBarsIsDrawn) {
+    for (const auto& [w, h] : {std::pair(701, 900), std::pair(540, 1201)}) {
+        std::string error;
+        backend_ = RenderBackend::Offscreen(w, h, error);
+        ASSERT_TRUE(backend_) << error;
+        SDL_Surface* s = backend_->surface();
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 255, 255));  // what the bars must cover
+        camera_->backgroundColor = {0, 0, 1, 1};
+        Draw();
+        int drawn = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) drawn += Pixel(x, y) == kBlack || Pixel(x, y) == kBlue;
+        EXPECT_EQ(drawn, w * h) << w << " × " << h;
+    }
+}
+
 TEST_F(DrawTest, ASpriteEffectAddsLightOverItsSprite) {
     SpriteRenderer* sr = Place("Bolt", Solid({100, 60, 20, 255}), {0, 0});
     SpriteEffect* effect = sr->gameObject()->AddComponent<SpriteEffect>();
