@@ -103,6 +103,7 @@ RenderBackend::RenderBackend(SDL_Window* window, SDL_Surface* offscreen)
     : window_(window), own_(offscreen), target_(offscreen), cache_(std::make_unique<TextureCache>()) {
     const RenderView output = view();
     cache_->SetOutputSize(output.outputWidth(), output.outputHeight());
+    cache_->SetWaitForPictures(!window_);
 }
 
 RenderBackend::~RenderBackend() {

@@ -29,7 +29,8 @@ class RenderBackend {
   public:
     // A backend drawing into the window's surface.
     static std::unique_ptr<RenderBackend> ForWindow(SDL_Window* window, std::string& error);
-    // An offscreen image of the given size.
+    // An offscreen image of the given size. It waits for the pictures it draws to be made (every picture
+    // shows in the first frame that draws it); a window draws without a picture until it is ready.
     static std::unique_ptr<RenderBackend> Offscreen(int width, int height, std::string& error);
 
     ~RenderBackend();

@@ -118,17 +118,19 @@ Part Visible(const Texture& texture) {
 // A picture file (w × h) decoded and made into `level` on a worker, which asks for a redraw when it is
 // done. No picture when the file does not decode to that size.
 std::future<TextureCache::LevelPixels> PrepareOnWorker(const std::string& file, int w, int h, int level) {
-    return DecodeWorkers::Instance().Run([file, w, h, level] {
-        TextureCache::LevelPixels out;
-        out.level = level;
-        const DecodedPicture picture = DecodePngFile(file);
-        if (picture.Fits(w, h)) {
-            std::vector<uint32_t> scratch[2];
-            out.image = MakeLevel(picture.rgba.data(), w, h, level, {0, 0, w, h}, scratch);
-        }
-        Redraw::Request();
-        return out;
-    });
+    return DecodeWorkers::Instance().Run(
+        [file, w, h, level] {
+            TextureCache::LevelPixels out;
+            out.level = level;
+            const DecodedPicture picture = DecodePngFile(file);
+            if (picture.Fits(w, h)) {
+                std::vector<uint32_t> scratch[2];
+                out.image = MakeLevel(picture.rgba.data(), w, h, level, {0, 0, w, h}, scratch);
+            }
+            Redraw::Request();
+            return out;
+        },
+        DecodeWorkers::Waiter::Drawing);
 }
 
 bool Ready(const std::future<TextureCache::LevelPixels>& job) {
@@ -172,14 +174,24 @@ const RasterImage* TextureCache::Get(const std::shared_ptr<Texture>& texture, in
     if (e.failed || t->width() <= 0 || t->height() <= 0) return nullptr;
     level = std::clamp(level, 0, kLevels - 1);
     if (e.levels[level] && e.revisions[level] == t->revision()) return e.levels[level].get();
-    const int standIn = t->decoded() || t->decoding() || t->file().empty() ? -1 : StandIn(e, *t, level);
-    if (standIn < 0) return Upload(e, *t, level);
+    // Pixels in memory (made by code, or decoded and perhaps changed since) are made into the level here.
+    if (t->file().empty() || t->decoded()) return Upload(e, *t, level);
+    // A picture file is decoded and made on a worker: meanwhile another level stands in, or nothing is
+    // drawn of it (the worker asks for a redraw when it is done), unless the cache waits for pictures.
     if (!e.preparing.valid()) e.preparing = PrepareOnWorker(t->file(), t->width(), t->height(), level);
-    if (!Ready(e.preparing)) {
+    if (!waitForPictures_ && !Ready(e.preparing)) {
+        const int standIn = StandIn(e, *t, level);
+        if (standIn < 0) return nullptr;
         level = standIn;
         return e.levels[standIn].get();
     }
     LevelPixels prepared = e.preparing.get();
+    if (prepared.image && prepared.level != level && waitForPictures_) {
+        // Made for the level drawn before: this one is made now, as the caller waits.
+        Store(e, *t, std::move(prepared));
+        e.preparing = PrepareOnWorker(t->file(), t->width(), t->height(), level);
+        prepared = e.preparing.get();
+    }
     if (!prepared.image) return Upload(e, *t, level);
     const int made = prepared.level;
     const RasterImage* image = Store(e, *t, std::move(prepared));
@@ -243,22 +255,28 @@ const RasterImage* TextureCache::Store(Entry& e, const Texture& texture, LevelPi
 }
 
 void TextureCache::WarmUpStep() {
-    for (std::weak_ptr<Texture>& request : WarmUp::Take()) warmQueue_.push_back(std::move(request));
-    // One upload a frame: of the oldest decode that is done, or of a picture already in memory.
-    bool uploaded = false;
-    for (auto job = warming_.begin(); job != warming_.end(); ++job) {
-        if (!Ready(job->pixels)) continue;
+    // The newest requests first: they are for what the player just asked to see.
+    std::vector<std::weak_ptr<Texture>> requests = WarmUp::Take();
+    for (auto request = requests.rbegin(); request != requests.rend(); ++request)
+        warmQueue_.push_front(std::move(*request));
+    // Every decode that is done is stored (made on the worker, it costs nothing here).
+    for (auto job = warming_.begin(); job != warming_.end();) {
+        if (!Ready(job->pixels)) {
+            ++job;
+            continue;
+        }
         LevelPixels prepared = job->pixels.get();
         if (const std::shared_ptr<Texture> t = job->texture.lock()) {
             Entry& e = EntryFor(t);
             if (!e.failed && !Uploaded(e, *t) && !t->decoded() && prepared.image) {
-                uploaded = Store(e, *t, std::move(prepared)) != nullptr;
+                Store(e, *t, std::move(prepared));
                 e.warmedOnly = true;
             }
         }
-        warming_.erase(job);
-        break;
+        job = warming_.erase(job);
     }
+    // At most one picture already in memory is made a frame (a painter's canvas is made here).
+    bool uploaded = false;
     while (warming_.size() < kWarmDecodes && !warmQueue_.empty()) {
         const std::shared_ptr<Texture> t = warmQueue_.front().lock();
         if (t && (t->decoded() || t->file().empty()) && uploaded) return;  // next frame

@@ -7,12 +7,13 @@
 // texture. Sprites drawn much smaller than their pixels use a reduced copy (each level half the size of
 // the one before, averaged by alpha), made on first use, so that downscaled art stays smooth.
 //
-// A picture file drawn at a level it has not been made at, while another of its levels is made (a
-// sprite zooming in), is decoded on a worker thread: the level made stands in until the decode is done
-// (Redraw::Request then), so no frame waits for a decode. A picture drawn for the first time is
-// decoded at once, unless it was asked for ahead (resources/warm_up.h): each drawn frame the cache
-// takes those requests, keeps a few decoding on workers and stores one that is done (at the smallest
-// level that still covers the whole output), so its first draw finds a level to show. A warmed picture
+// A picture file is decoded and made into a level on a worker thread, never in the frame that draws
+// it: a level already made stands in until the new one is done (a sprite zooming in), and a picture
+// with none is not drawn until it is (Redraw::Request then), a frame or two after it first shows; a
+// cache that waits for pictures (a screenshot's) waits for the worker instead. What a coming step will
+// show is asked for ahead (resources/warm_up.h): each drawn frame the cache takes those requests, the
+// newest first, keeps a few decoding on workers and stores those that are done (at the smallest level
+// that still covers the whole output), so that their first draw finds a level to show. A warmed picture
 // not drawn within a few seconds is given back sooner than others.
 //
 // Entries belong to the engine textures by identity: an entry whose texture has been freed is dropped
@@ -43,6 +44,9 @@ class TextureCache {
     // per texture). `level` becomes the level returned: another one already made while the picture
     // decodes for this one.
     const RasterImage* Get(const std::shared_ptr<Texture>& texture, int& level);
+    // Whether a draw waits for a picture file being made (every picture shows in the first frame that
+    // draws it) rather than drawing without it until it is ready (no frame waits). Off at first.
+    void SetWaitForPictures(bool wait) { waitForPictures_ = wait; }
     // The output drawn into, in pixels: a warm-up makes the smallest level that still covers it.
     void SetOutputSize(int width, int height) { outputWidth_ = width, outputHeight_ = height; }
 
@@ -91,6 +95,7 @@ class TextureCache {
     std::unordered_map<const Texture*, Entry> entries_;
     uint64_t frame_ = 0;
     int outputWidth_ = 0, outputHeight_ = 0;
+    bool waitForPictures_ = false;
     std::vector<uint32_t> scratch_[2];  // reduced pixel levels while they are made
     struct WarmJob {
         std::weak_ptr<Texture> texture;

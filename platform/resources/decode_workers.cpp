@@ -22,10 +22,10 @@ DecodeWorkers::~DecodeWorkers() {
     for (std::thread& t : threads_) t.join();
 }
 
-void DecodeWorkers::Push(std::function<void()> job) {
+void DecodeWorkers::Push(std::function<void()> job, Waiter waiter) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        (waiter == Waiter::Logic ? logicJobs_ : drawingJobs_).push_back(std::move(job));
     }
     wake_.notify_one();
 }
@@ -35,10 +35,11 @@ void DecodeWorkers::Work() {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || !logicJobs_.empty() || !drawingJobs_.empty(); });
             if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            std::deque<std::function<void()>>& jobs = logicJobs_.empty() ? drawingJobs_ : logicJobs_;
+            job = std::move(jobs.front());
+            jobs.pop_front();
         }
         job();
     }

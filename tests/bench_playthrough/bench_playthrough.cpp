@@ -5,11 +5,12 @@
 // with each brush; then the rest of the versus match: submit, countdown, entrance, scoring, result,
 // claim and back to the mode selection) headless, and every frame — the engine's frame and its
 // drawing offscreen at 540 × 960, drawn as the window draws, only when it can have changed
-// (ChangedFrameDrawer) — is timed by the wall clock. Counters: p50_ms, p99_ms and max_ms over all
-// frames of the playthrough (frames: how many; drawn: how many were drawn); the frames of scene loads,
-// which a loading screen covers, give load_ms (the largest) and are not among them. Targets: max_ms
-// at most 8 (half a 60 Hz frame), p99_ms at most 2. One iteration is one whole playthrough in a fresh
-// process state: nothing decoded or uploaded before it.
+// (ChangedFrameDrawer), without waiting for pictures still being made — is timed by the wall clock,
+// and the frames are paced at 60 a second as the window paces them (a playthrough takes 3 minutes). Counters:
+// p50_ms, p99_ms and max_ms over all frames of the playthrough (frames: how many; drawn: how many were
+// drawn); the frames of scene loads, which a loading screen covers, give load_ms (the largest) and are not
+// among them. Targets: max_ms at most 8 (half a 60 Hz frame), p99_ms at most 2. One iteration is one whole
+// playthrough in a fresh process state: nothing decoded or uploaded before it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app.h"
@@ -74,7 +76,8 @@ void Playthrough(benchmark::State& state) {
         state.SkipWithError(("no offscreen renderer: " + error).c_str());
         return;
     }
-    // Drawn as the window draws: only frames that can have changed.
+    // Drawn as the window draws: only frames that can have changed, no frame waiting for a picture.
+    backend->textures().SetWaitForPictures(false);
     ChangedFrameDrawer drawer;
     std::vector<double> frames;
     double loadMs = 0;
@@ -91,6 +94,9 @@ void Playthrough(benchmark::State& state) {
             loadMs = std::max(loadMs, ms);
         else
             frames.push_back(ms);
+        // Paced as the window paces its frames, so that the work the game spreads over them (pictures
+        // decoded on workers while a panel opens) has the time it has for a player.
+        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
     });
     for (auto _ : state) {
         std::istringstream in(script.str());

@@ -68,6 +68,23 @@ TEST_F(TextureCacheTest, ANewLevelIsMadeOnAWorkerWhileAnUploadedLevelStandsIn) {
     EXPECT_FALSE(picture->decoded());            // and the engine texture keeps no decoded copy
 }
 
+TEST_F(TextureCacheTest, AWindowDrawsAPictureFileWithoutWaitingForItsFirstDecode) {
+    const std::shared_ptr<Texture> picture = Picture("late.png", 64);
+    TextureCache& cache = backend_->textures();
+    cache.SetWaitForPictures(false);
+    const uint64_t requests = ::Redraw::requests();
+    int level = 1;
+    const RasterImage* image = cache.Get(picture, level);
+    // Nothing to stand in: not drawn in this frame, and nothing decoded on the drawing thread.
+    EXPECT_FALSE(picture->decoded());
+    EXPECT_TRUE(
+        Until([&] { level = 1, image = cache.Get(picture, level); }, [&] { return image != nullptr; }));
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(image->width(), 32);
+    EXPECT_GT(::Redraw::requests(), requests);  // the picture made asks for the frame that shows it
+    EXPECT_FALSE(picture->decoded());
+}
+
 TEST_F(TextureCacheTest, PicturesAskedForAheadAreUploadedBeforeTheyAreDrawn) {
     TextureCache& cache = backend_->textures();
     const std::shared_ptr<Texture> first = Picture("first.png", 32), second = Picture("second.png", 48);

@@ -5,11 +5,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "../storage/temp_dir.h"
 #include "core/log.h"
 #include "png_files.h"
+#include "resources/decode_workers.h"
 
 namespace {
 constexpr uint8_t kRed[4] = {255, 0, 0, 255};
@@ -373,6 +376,37 @@ TEST_F(ResourcesTest, APictureThatGrewPastTheLargestSideIsRefusedBeforeDecoding)
     std::vector<std::string> log = Log();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("unusable image size 1000000x1000000"), std::string::npos) << log[0];
+}
+
+TEST(DecodeWorkersTest, WorkTheFramesLogicWaitsForGoesBeforeWorkOnlyDrawingWaitsFor) {
+    DecodeWorkers& workers = DecodeWorkers::Instance();
+    std::promise<void> release[2];
+    std::shared_future<void> gates[2] = {release[0].get_future().share(), release[1].get_future().share()};
+    std::promise<void> started[2];
+    std::mutex mutex;
+    std::vector<std::string> order;
+    auto note = [&](std::string what) {
+        return [&, what] {
+            std::lock_guard lock(mutex);
+            order.push_back(what);
+        };
+    };
+    // Both workers held, then drawing work queued before the logic's.
+    std::future<void> held[2];
+    for (int i = 0; i < 2; ++i)
+        held[i] = workers.Run([&, i] {
+            started[i].set_value();
+            gates[i].wait();
+        });
+    for (std::promise<void>& s : started) s.get_future().wait();
+    std::future<void> drawing = workers.Run(note("drawing"), DecodeWorkers::Waiter::Drawing);
+    std::future<void> logic = workers.Run(note("logic"), DecodeWorkers::Waiter::Logic);
+    release[0].set_value();  // one worker free: it takes the logic's job first
+    logic.wait();
+    drawing.wait();
+    release[1].set_value();
+    for (std::future<void>& h : held) h.wait();
+    EXPECT_EQ(order, (std::vector<std::string>{"logic", "drawing"}));
 }
 
 TEST(TextureTest, MadeFromPixelsAndEdited) {
