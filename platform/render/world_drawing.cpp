@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/component_cast.h"
 #include "core/engine.h"
 #include "core/game_object.h"
 #include "core/time.h"
@@ -42,7 +43,7 @@ void AddSprite(Pass& pass, GameObject* go, const SpriteRenderer& sr) {
     const int layer = SortingLayer::GetLayerValueFromName(sr.sortingLayerName);
     pass.list->AddWorld(item, layer, sr.sortingOrder);
     for (const auto& c : go->components()) {
-        const auto* effect = dynamic_cast<const SpriteEffect*>(c.get());
+        const auto* effect = ComponentAs<SpriteEffect>(c.get());
         if (!effect || !effect->enabled()) continue;
         DrawItem light = item;
         light.additive = true;
@@ -78,9 +79,9 @@ void AddParticles(Pass& pass, const ParticleSystem& ps) {
 void Walk(Pass& pass, GameObject* go) {
     if (!go->activeSelf()) return;
     for (const auto& c : go->components()) {
-        if (const auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+        if (const auto* sr = ComponentAs<SpriteRenderer>(c.get())) {
             if (sr->enabled() && sr->sprite) AddSprite(pass, go, *sr);
-        } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+        } else if (const auto* ps = ComponentAs<ParticleSystem>(c.get())) {
             if (ps->enabled()) AddParticles(pass, *ps);
         }
     }

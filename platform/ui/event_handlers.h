@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/component.h"
+#include "core/component_cast.h"
 #include "core/game_object.h"
 #include "core/math.h"
 
@@ -61,7 +62,7 @@ std::vector<H*> HandlersOn(const GameObject* go) {
     std::vector<H*> out;
     if (!go || !go->activeInHierarchy()) return out;
     for (const auto& c : go->components())
-        if (auto* h = dynamic_cast<H*>(c.get()); h && c->enabled()) out.push_back(h);
+        if (auto* h = ComponentAs<H>(c.get()); h && c->enabled()) out.push_back(h);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/component_cast.h"
 #include "core/engine.h"
 #include "core/game_object.h"
 #include "core/time.h"
@@ -209,15 +210,15 @@ void DrawNode(Pass& pass, GameObject* go, float alpha, uint16_t clip, bool isRoo
     const ScrollRect* scroll = nullptr;
     for (const auto& c : go->components()) {
         Component* comp = c.get();
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(comp)) {
+        if (const auto* group = ComponentAs<CanvasGroup>(comp)) {
             if (group->enabled()) alpha *= group->alpha;
-        } else if (const auto* nested = dynamic_cast<const Canvas*>(comp)) {
+        } else if (const auto* nested = ComponentAs<Canvas>(comp)) {
             if (!isRoot && !nested->enabled()) return;
-        } else if (const auto* s = dynamic_cast<const Selectable*>(comp)) {
+        } else if (const auto* s = ComponentAs<Selectable>(comp)) {
             if (!selectable) selectable = s;
-        } else if (const auto* mask = dynamic_cast<const RectMask2D*>(comp)) {
+        } else if (const auto* mask = ComponentAs<RectMask2D>(comp)) {
             masks = masks || mask->enabled();
-        } else if (const auto* sr = dynamic_cast<const ScrollRect*>(comp)) {
+        } else if (const auto* sr = ComponentAs<ScrollRect>(comp)) {
             if (sr->enabled()) scroll = sr;
         }
     }
@@ -226,12 +227,12 @@ void DrawNode(Pass& pass, GameObject* go, float alpha, uint16_t clip, bool isRoo
     if (rt) {
         const Color tint = selectable ? selectable->currentTint() : Color::white();
         for (const auto& c : go->components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+            const auto* graphic = ComponentAs<Graphic>(c.get());
             if (!graphic || !graphic->enabled()) continue;
             const Color color = Multiply(graphic->color, tint);
-            if (const auto* image = dynamic_cast<const Image*>(graphic))
+            if (const auto* image = ComponentAs<Image>(c.get()))
                 DrawImage(pass, *image, rt, color, alpha, clip);
-            else if (const auto* text = dynamic_cast<const Text*>(graphic))
+            else if (const auto* text = ComponentAs<Text>(c.get()))
                 DrawText(pass, *text, rt, color, alpha, clip);
         }
         if (masks) clip = pass.list->AddClip(OutputBox(pass.map, rt), clip);
