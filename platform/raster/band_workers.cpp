@@ -1,17 +1,28 @@
 #include "raster/band_workers.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
-
-// How long a thread keeps looking before it sleeps: frames send several runs in a row, and waking a
-// sleeping thread costs more than a band.
-constexpr int kSpins = 4000;
 
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #endif
+}
+
+// How long a thread keeps looking before it sleeps: a frame's bands come in a quick run, and waking a
+// sleeping thread costs more than a band. Bounded by time, not by a count of pauses: a pause lasts
+// from a few cycles to over a hundred depending on the processor.
+constexpr auto kLookTime = std::chrono::microseconds(20);
+
+template <class Done>
+void LookFor(Done done) {
+    const auto until = std::chrono::steady_clock::now() + kLookTime;
+    for (int i = 1; !done(); ++i) {
+        Pause();
+        if (i % 16 == 0 && std::chrono::steady_clock::now() >= until) return;
+    }
 }
 
 }  // namespace
@@ -45,7 +56,7 @@ void BandWorkers::Run(int bands, Job job, void* context) {
     lock.lock();
     TakeBands(lock, 0);
     lock.unlock();
-    for (int i = 0; i < kSpins && done_.load(std::memory_order_acquire) != bands; ++i) Pause();
+    LookFor([&] { return done_.load(std::memory_order_acquire) == bands; });
     lock.lock();
     finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == bands; });
 }
@@ -65,7 +76,7 @@ void BandWorkers::TakeBands(std::unique_lock<std::mutex>& lock, int worker) {
 void BandWorkers::Serve(int worker) {
     uint64_t seen = 0;
     for (;;) {
-        for (int i = 0; i < kSpins && published_.load(std::memory_order_acquire) == seen; ++i) Pause();
+        LookFor([&] { return published_.load(std::memory_order_acquire) != seen; });
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
         if (stopping_) return;
