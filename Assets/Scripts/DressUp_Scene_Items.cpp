@@ -30,7 +30,6 @@ struct LayerTween {
     std::optional<Ease> ease;  // none: the tween system's default ease
 };
 
-constexpr LayerTween kNoTween{};
 constexpr LayerTween PreScale(float to) {
     return {LayerTween::Scale, to, 0.1f, Ease::Linear};
 }

@@ -6,8 +6,13 @@
 #include "raster/pixel_math.h"
 
 // Built for AVX-512 (x86-64-v4) and AVX2 too, chosen when the program loads; the maths is integer only,
-// so every build gives the same bytes.
+// so every build gives the same bytes. Only GCC on x86 gets the clones: clang 14 (the fuzz build) emits
+// no dispatcher for them, and other processors have none of these.
+#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
 #define BD_RASTER_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define BD_RASTER_CLONES
+#endif
 
 namespace {
 
