@@ -156,6 +156,21 @@ TEST_F(RectTransformTest, AHiddenNodeUnderAResizedParentIsInStepWhenAskedForOrSh
     ExpectNear(hidden[1]->anchoredPosition, {0, 0});
 }
 
+// A node made hidden gets no Awake; as a scene file gives it, its anchored position still places its
+// Transform in the next frame, so code reading where it is gets the right point before it is shown.
+TEST_F(RectTransformTest, ANodeMadeHiddenIsPlacedByItsAnchorsInTheNextFrame) {
+    Canvas* canvas = MakeCanvas();
+    Frame();
+    GameObject* go = GameObject::Create("Hidden", canvas->transform());
+    go->SetActive(false);
+    RectTransform* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {1, 0};
+    rt->anchoredPosition = {-40, 30};
+    Frame();
+    ExpectNear(rt->transform()->position(), {1040, 30});
+    ExpectNear(rt->transform()->localPosition(), {500, -930});
+}
+
 TEST_F(RectTransformTest, ContainsFollowsRotationAndAScaledAwayNodeHasNoInside) {
     Canvas* canvas = MakeCanvas();
     RectTransform* bar = MakeRect(canvas, "Bar", {}, {200, 100});
