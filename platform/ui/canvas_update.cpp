@@ -29,16 +29,16 @@ void CanvasUpdate::Run() {
 void CanvasUpdate::RunTree(Canvas* canvas) {
     canvas->Place();
     CanvasTree& tree = canvas->tree;
-    if (tree.current()) {
-        tree.Sync();
-    } else {
-        // The tree changed: the whole of it is brought in step, inactive parts too, and the active part
-        // is flattened again.
-        RectTransform* root = canvas->rectTransform();
-        root->SyncSubtree(true);
-        tree.Rebuild(root);
+    if (!tree.current()) {
+        // The tree changed: nodes made since the last pass are placed, hidden ones too, and the active
+        // part is flattened again. Other hidden nodes are not walked: a node is brought in step by the
+        // pass of the frame it becomes active in, and any query of its rectangle syncs it and its
+        // ancestors first.
+        RectTransform::SyncNew();
+        tree.Rebuild(canvas->rectTransform());
         Redraw::Request();
     }
+    tree.Sync();
     if (tree.LayOut(false)) tree.Sync();
     for (ScrollRect* s : tree.scrollRects())
         if (s->enabled()) s->ClampLaidOutContent();

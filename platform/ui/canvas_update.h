@@ -1,7 +1,7 @@
 #pragma once
 // CanvasUpdate: brings UI trees up to date. For a root canvas: the canvas is fitted to the reference
-// area, every active RectTransform below it is synced with its Transform (the inactive ones too when the
-// tree changed since the last pass, see CanvasTree), the layout groups of
+// area, every active RectTransform below it is synced with its Transform (inactive ones are synced when
+// they become active or their rectangle is queried, see RectTransform::Sync), the layout groups of
 // active nodes lay out again where something they depend on changed (children before parents), and the
 // scroll views clamp their content. It runs in every frame's input step (before hit testing) and in each
 // root canvas's LateUpdate (after the frame's updates and tweens).

@@ -168,6 +168,25 @@ Vector2 RectTransform::CanvasToLocalPoint(Vector2 canvasPoint) {
     return {local.x, local.y};
 }
 
+std::unordered_set<RectTransform*>& RectTransform::Unsynced() {
+    static std::unordered_set<RectTransform*> unsynced;
+    return unsynced;
+}
+
+RectTransform::RectTransform() {
+    Unsynced().insert(this);
+}
+
+RectTransform::~RectTransform() {
+    Unsynced().erase(this);
+}
+
+void RectTransform::SyncNew() {
+    // Sync brings the ancestors in step first, so the order does not matter.
+    for (RectTransform* rt : Unsynced()) rt->Sync();
+    Unsynced().clear();
+}
+
 void RectTransform::Awake() {
     Sync();
 }

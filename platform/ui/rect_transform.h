@@ -17,6 +17,7 @@
 // A node whose parent has no RectTransform is placed as if that parent were an empty rectangle at the
 // parent's origin.
 #include <array>
+#include <unordered_set>
 
 #include "core/component.h"
 #include "core/math.h"
@@ -69,6 +70,12 @@ class RectTransform : public Component {
     // returns its own rectangle.
     Rect SyncAt(const Rect* parentRect);
 
+    // Brings every RectTransform made since the last call in step (hidden ones too, which get no
+    // Awake), so that a node loaded or made hidden is placed by its anchors before anyone reads it.
+    static void SyncNew();
+
+    RectTransform();
+    ~RectTransform() override;
     void Awake() override;
 
   private:
@@ -82,6 +89,8 @@ class RectTransform : public Component {
     // The anchor point in the parent's space.
     Vector2 AnchorPoint() const;
     Vector2 AnchorPointIn(const Rect& parentRect) const;
+
+    static std::unordered_set<RectTransform*>& Unsynced();
 
     // What the last sync saw, to tell which side changed since.
     Vector2 lastAnchored_{};

@@ -1,6 +1,7 @@
 // Cost of the scenes headless: loading one cold (scene files parsed, objects built, sprites loaded,
 // the art pack's manifest read into the cache), a frame of the idle scene once its entrance is over,
-// and for the play scene a frame while its intro plays. Drawing is not part of any case. Targets:
+// for the play scene a frame while its intro plays and a frame in which a node of its canvas is
+// switched on or off. Drawing is not part of any case. Targets:
 // LoadGamePlay at most 150 ms, IdleFrameGamePlay at most 30 µs, IntroFrameGamePlay at most 60 µs;
 // LoadMainMenu and LoadSelectionScene at most LoadGamePlay, their idle frames at most
 // IdleFrameGamePlay.
@@ -9,11 +10,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/app_paths.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
+#include "core/game_object.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/scene_file.h"
@@ -22,6 +25,8 @@
 #include "resources/resources.h"
 #include "services/application.h"
 #include "storage/player_prefs.h"
+#include "ui/canvas.h"
+#include "ui/rect_transform.h"
 
 namespace {
 
@@ -139,8 +144,28 @@ void StartFrameGamePlay(benchmark::State& state) {
     Engine::Instance().Reset();
 }
 
+// A settled play scene's frame in which a small node of its canvas is switched on or off, as its
+// loading dots do: the hierarchy changed, and the canvas's many hidden panels and items are not.
+void HierarchyChangeFrameGamePlay(benchmark::State& state) {
+    StartServices();
+    if (!StartScene(state, 5.0f)) return;
+    const std::vector<Canvas*> canvases = Canvas::RootCanvases(false);
+    if (canvases.empty()) {
+        state.SkipWithError("the play scene has no active canvas");
+        return;
+    }
+    GameObject* dot = GameObject::Create("BenchDot", canvases.front()->transform());
+    dot->AddComponent<RectTransform>();
+    for (auto _ : state) {
+        dot->SetActive(!dot->activeSelf());
+        RunFrame(kFrame);
+    }
+    Engine::Instance().Reset();
+}
+
 }  // namespace
 
+BENCHMARK(HierarchyChangeFrameGamePlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IntroFrameGamePlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartFrameGamePlay)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -126,6 +126,51 @@ TEST_F(RectTransformTest, ChildrenFollowTheEdgeTheyAreAnchoredToWhenTheParentRes
     ExpectNear(header->transform()->position(), {540, 1260});
 }
 
+// A change elsewhere in the tree does not walk hidden nodes; a hidden node under a resized parent is
+// still in step when its rectangle is asked for and once it is shown.
+TEST_F(RectTransformTest, AHiddenNodeUnderAResizedParentIsInStepWhenAskedForOrShown) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* list = MakeRect(canvas, "List", {}, {300, 400});
+    RectTransform* dot = MakeRect(canvas, "Dot", {0, -500}, {10, 10});
+    RectTransform* hidden[2];
+    for (RectTransform*& rt : hidden) {
+        rt = MakeRect(list, "Hidden", {}, {300, 50});
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
+        rt->SetAnchoredPosition({0, 0});
+        rt->gameObject()->SetActive(false);
+    }
+    Frame();
+    list->sizeDelta = {300, 600};
+    for (bool on : {false, true}) {
+        dot->gameObject()->SetActive(on);
+        Frame();
+    }
+
+    const Rect asked = hidden[0]->canvasRect();
+    ExpectNear(asked.min(), {390, 1210});
+    ExpectNear(asked.size(), {300, 50});
+
+    hidden[1]->gameObject()->SetActive(true);
+    Frame();
+    ExpectNear(hidden[1]->transform()->position(), {540, 1260});
+    ExpectNear(hidden[1]->anchoredPosition, {0, 0});
+}
+
+// A node made hidden gets no Awake; as a scene file gives it, its anchored position still places its
+// Transform in the next frame, so code reading where it is gets the right point before it is shown.
+TEST_F(RectTransformTest, ANodeMadeHiddenIsPlacedByItsAnchorsInTheNextFrame) {
+    Canvas* canvas = MakeCanvas();
+    Frame();
+    GameObject* go = GameObject::Create("Hidden", canvas->transform());
+    go->SetActive(false);
+    RectTransform* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {1, 0};
+    rt->anchoredPosition = {-40, 30};
+    Frame();
+    ExpectNear(rt->transform()->position(), {1040, 30});
+    ExpectNear(rt->transform()->localPosition(), {500, -930});
+}
+
 TEST_F(RectTransformTest, ContainsFollowsRotationAndAScaledAwayNodeHasNoInside) {
     Canvas* canvas = MakeCanvas();
     RectTransform* bar = MakeRect(canvas, "Bar", {}, {200, 100});
