@@ -1,6 +1,5 @@
 #include "raster/band_workers.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace {

@@ -217,15 +217,10 @@ int TextureCache::StandIn(const Entry& e, const Texture& texture, int level) {
 }
 
 const RasterImage* TextureCache::Upload(Entry& e, Texture& texture, int level) {
-    const int w = texture.width(), h = texture.height();
-    const RasterImage* image = nullptr;
-    if (!texture.decoded() && !texture.decoding() && !texture.file().empty()) {
-        // Straight from the file: the engine texture need not keep a decoded copy for drawing.
-        const DecodedPicture picture = DecodePngFile(texture.file());
-        // A damaged or changed file: the texture's own decoding reports it and reads as transparent.
-        if (picture.Fits(w, h)) image = Store(e, texture, level, picture.rgba.data(), w, h);
-    }
-    if (!image && !e.failed) image = Store(e, texture, level, texture.pixels().data(), w, h);
+    // Pixels in memory, or a picture file a worker could not make: its own decoding reports why and
+    // reads as transparent.
+    const RasterImage* image =
+        Store(e, texture, level, texture.pixels().data(), texture.width(), texture.height());
     // Keep the working buffers for textures that change often (painter targets), not for big pictures
     // made once.
     for (std::vector<uint32_t>& buffer : scratch_)

@@ -76,7 +76,7 @@ class TextureCache {
     };
     // The entry of `texture`, made (or renewed for a new texture at a freed one's address) as needed.
     Entry& EntryFor(const std::shared_ptr<Texture>& texture);
-    // Makes `level` from the texture's pixels (from its file when nobody decoded it) and stores it.
+    // Makes `level` from the texture's pixels in memory (decoding them when they are not) and stores it.
     const RasterImage* Upload(Entry& entry, Texture& texture, int level);
     // Makes `level` of w × h RGBA8 pixels and stores it as the entry's picture of that level.
     const RasterImage* Store(Entry& entry, const Texture& texture, int level, const uint8_t* rgba, int w,
