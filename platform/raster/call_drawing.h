@@ -10,8 +10,9 @@ void DrawCopy(const RasterTarget& target, const RasterCall& call, const RasterRe
 void DrawTriangles(const RasterTarget& target, const RasterCall& call, const RasterRect& cut, bool smooth,
                    RasterScratch& scratch);
 
-// Row y of the target.
-inline uint32_t* TargetRow(const RasterTarget& target, int y) {
+// Output pixel (x, y) of the target.
+inline uint32_t* TargetPixel(const RasterTarget& target, int x, int y) {
     return reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(target.pixels) +
-                                       static_cast<ptrdiff_t>(y) * target.pitch);
+                                       static_cast<ptrdiff_t>(y - target.y) * target.pitch) +
+           (x - target.x);
 }

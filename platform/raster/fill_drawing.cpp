@@ -10,6 +10,6 @@ void DrawFill(const RasterTarget& target, const RasterCall& call, const RasterRe
     if (xs.empty() || ys.empty()) return;
     const uint32_t colour = PackArgb(call.a, call.r, call.g, call.b);
     for (int y = ys.begin; y < ys.end; ++y) {
-        FillRow(call.blend, TargetRow(target, y) + xs.begin, colour, xs.end - xs.begin);
+        FillRow(call.blend, TargetPixel(target, xs.begin, y), colour, xs.end - xs.begin);
     }
 }

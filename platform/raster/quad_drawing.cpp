@@ -139,7 +139,7 @@ void DrawAligned(const RasterTarget& target, const RasterCall& call, const QuadS
             e = std::min(e, dx + q.image->spanEnd(ty) - sx);
         }
         if (b >= e) continue;
-        Emit(call, q, TargetRow(target, y) + b, q.image->row(ty) + sx + (b - dx), e - b, scratch);
+        Emit(call, q, TargetPixel(target, b, y), q.image->row(ty) + sx + (b - dx), e - b, scratch);
     }
 }
 
@@ -222,7 +222,7 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
         if (y + 2 < ys.end && e - b >= kPrefetchedPixels) {
             // Short spans far apart defeat the hardware's prefetching: the rows after next are asked for.
             const TexelPosition& ahead = rows[y + 2 - ys.begin];
-            PrefetchPixels(TargetRow(target, y + 2) + xs.begin + b, e - b);
+            PrefetchPixels(TargetPixel(target, xs.begin + b, y + 2), e - b);
             PrefetchPixels(q.image->row(smooth ? ahead.first : ahead.nearest) + t0, t1 - t0);
             if (smooth) PrefetchPixels(q.image->row(ahead.second) + t0, t1 - t0);
         }
@@ -236,7 +236,7 @@ void DrawScaled(const RasterTarget& target, const RasterCall& call, const QuadSo
         } else {
             SampleNearestRow(sampled, row, first + b, e - b);
         }
-        Emit(call, q, TargetRow(target, y) + xs.begin + b, sampled, e - b, scratch);
+        Emit(call, q, TargetPixel(target, xs.begin + b, y), sampled, e - b, scratch);
     }
 }
 
@@ -272,7 +272,7 @@ void DrawTurned(const RasterTarget& target, const RasterCall& call, const QuadSo
         line.u = u.At(begin, y, x0, y0), line.du = u.dx;
         line.v = v.At(begin, y, x0, y0), line.dv = v.dx;
         SampleLine(sampled, q.image->row(0), q.image->width(), line, end - begin, smooth);
-        Emit(call, q, TargetRow(target, y) + begin, sampled, end - begin, scratch);
+        Emit(call, q, TargetPixel(target, begin, y), sampled, end - begin, scratch);
     });
 }
 

@@ -76,13 +76,37 @@ Rasterizer::Rasterizer(int threads, bool smooth)
 
 Rasterizer::~Rasterizer() = default;
 
+RasterImage Rasterizer::Sample(const RasterCall& call, const RasterRect& area) {
+    if (area.empty() || call.op != RasterCall::Op::Copy) return RasterImage(0, 0, {});
+    const int width = area.x1 - area.x0, height = area.y1 - area.y0;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);
+    RasterCall plain = call;
+    plain.blend = RasterBlend::None;
+    plain.r = plain.g = plain.b = plain.a = 255;
+    Draw({pixels.data(), width, height, width * 4, area.x0, area.y0}, {&plain, 1}, {&area, 1});
+    return RasterImage(width, height, std::move(pixels));
+}
+
+RasterCall Rasterizer::FromSamples(const RasterCall& call, const RasterImage& samples,
+                                   const RasterRect& area) {
+    RasterCall copy = call;
+    copy.image = &samples;
+    copy.sx = copy.sy = 0;
+    copy.sw = copy.dw = static_cast<float>(samples.width());
+    copy.sh = copy.dh = static_cast<float>(samples.height());
+    copy.dx = static_cast<float>(area.x0), copy.dy = static_cast<float>(area.y0);
+    copy.angle = 0, copy.pivotX = copy.pivotY = 0;
+    copy.flipX = copy.flipY = false;
+    return copy;
+}
+
 void Rasterizer::Draw(const RasterTarget& target, std::span<const RasterCall> calls,
                       std::span<const RasterRect> regions) {
     if (!target.pixels || target.width <= 0 || target.height <= 0 || target.pitch % 4 != 0 ||
         target.pitch < static_cast<int64_t>(target.width) * 4) {
         return;
     }
-    const RasterRect whole{0, 0, target.width, target.height};
+    const RasterRect whole{target.x, target.y, target.x + target.width, target.y + target.height};
     for (const RasterRect& r : regions) {
         const RasterRect region = Intersect(r, whole);
         if (region.empty()) continue;

@@ -31,10 +31,12 @@ struct RasterRect {
 };
 
 // Where a batch draws: `width` × `height` ARGB8888 pixels, `pitch` bytes from one row to the next (an
-// SDL surface's pixels).
+// SDL surface's pixels), standing for the output pixels from (x, y): a target can be a part of the
+// output that calls and regions are given in.
 struct RasterTarget {
     uint32_t* pixels = nullptr;
     int width = 0, height = 0, pitch = 0;
+    int x = 0, y = 0;
 };
 
 enum class RasterBlend : uint8_t { None, Blend, Add };
@@ -82,6 +84,15 @@ class Rasterizer {
     // overlap) and the target. One thread at a time: the working rows are the rasterizer's own.
     void Draw(const RasterTarget& target, std::span<const RasterCall> calls,
               std::span<const RasterRect> regions);
+
+    // The colours a Copy `call` gives the output pixels of `area`, before they are tinted and blended
+    // (transparent where it draws nothing), as a picture of `area`'s size. Drawing that picture unscaled
+    // at (area.x0, area.y0), with the call's clip, tint and blending (Blend or Add), gives every pixel of
+    // `area` exactly the bytes the call gives it, at a fraction of the cost of sampling again: a copy that
+    // stays where it is from frame to frame is sampled once.
+    RasterImage Sample(const RasterCall& call, const RasterRect& area);
+    // `call` drawing `samples` (taken by Sample over `area`) in place of its own picture.
+    static RasterCall FromSamples(const RasterCall& call, const RasterImage& samples, const RasterRect& area);
 
   private:
     struct Workers;

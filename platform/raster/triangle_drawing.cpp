@@ -67,7 +67,7 @@ void DrawTriangle(const RasterTarget& target, const RasterCall& call, const Rast
         const uint32_t solid = TintPixel(texel, shade);
         if (call.blend == RasterBlend::None || (solid >> 24) != 0) {
             spans.ForEachRow(cut, [&](int y, int begin, int end) {
-                FillRow(call.blend, TargetRow(target, y) + begin, solid, end - begin);
+                FillRow(call.blend, TargetPixel(target, begin, y), solid, end - begin);
             });
         }
         return;
@@ -108,7 +108,7 @@ void DrawTriangle(const RasterTarget& target, const RasterCall& call, const Rast
             TintRow(shades, sampled, count, shade);
             colours = shades;
         }
-        CompositeRow(call.blend, TargetRow(target, y) + begin, colours, count);
+        CompositeRow(call.blend, TargetPixel(target, begin, y), colours, count);
     });
 }
 

@@ -201,6 +201,7 @@ void RenderBackend::Prepare(const DrawList& list) {
     for (uint8_t c : {background.r, background.g, background.b}) frame.Add(c);
     damage_.Begin(view.outputWidth(), view.outputHeight(), frame.value());
     calls_.clear();
+    sources_.clear();
     // The viewport's background, and the letterbox bars around the pixels it covers (those whose
     // centres lie in it).
     const int w = view.outputWidth(), h = view.outputHeight();
@@ -225,6 +226,7 @@ void RenderBackend::Prepare(const DrawList& list) {
         black.dw = static_cast<float>(bar.x1 - bar.x0), black.dh = static_cast<float>(bar.y1 - bar.y0);
         calls_.push_back(black);
     }
+    sources_.resize(calls_.size());
 
     list.ForEach([&](const DrawItem& item) {
         RasterCall call;
@@ -241,6 +243,7 @@ void RenderBackend::Prepare(const DrawList& list) {
         damaged.key = Key(call, texture ? texture->revision() : 0, level);
         if (texture) damaged.texture = *item.texture;
         damaged.bounds = bounds.Intersection(ToDamage(call.clip));
+        sources_.push_back({item.texture, texture ? texture->revision() : 0, ToRaster(damaged.bounds)});
         damage_.Add(std::move(damaged));
         calls_.push_back(call);
     });
@@ -357,6 +360,7 @@ void RenderBackend::DrawRegions(std::span<const DamageRect> regions) {
     if (window_ && regions_.size() == 1 && ToDamage(regions_[0]) == output) showAll_ = true;
     const RasterTarget target{static_cast<uint32_t*>(target_->pixels), target_->w, target_->h,
                               target_->pitch};
+    samples_.Frame(calls_, sources_, regions_, ToRaster(output), raster_);
     if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
     raster_.Draw(target, calls_, regions_);
     if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);

@@ -10,6 +10,8 @@
 // The surface keeps its picture between frames, so DrawChanged draws only the parts in which the frame
 // differs from the one drawn before (render/frame_damage.h), giving the same pixels as Draw, and the
 // window shows only those parts. A window whose picture was lost or resized is drawn whole next.
+// Copies that stay where they are are drawn from their samples (render/sample_cache.h), which gives the
+// same bytes at a fraction of the cost.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,6 +22,7 @@
 #include "render/draw_list.h"
 #include "render/frame_damage.h"
 #include "render/render_view.h"
+#include "render/sample_cache.h"
 #include "render/texture_cache.h"
 
 struct SDL_Surface;
@@ -91,6 +94,8 @@ class RenderBackend {
     Rasterizer raster_;
     std::unique_ptr<TextureCache> cache_;
     std::vector<RasterCall> calls_;
+    std::vector<SampleCache::Source> sources_;  // one for each call
+    SampleCache samples_;
     FrameDamage damage_;
     std::vector<DamageRect> damaged_;
     std::vector<RasterRect> regions_;

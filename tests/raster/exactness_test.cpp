@@ -110,4 +110,29 @@ TEST_F(Exactness, ARegionTouchesNothingOutsideIt) {
     }
 }
 
+// A copy drawn from its samples gives the bytes of the copy itself, over any background, scaled, turned,
+// mirrored, tinted, added, nearest or linear, however the area of the samples is cut.
+TEST_F(Exactness, CopiesDrawnFromTheirSamplesGiveTheSameBytes) {
+    const RasterRect all{0, 0, kW, kH}, part{37, 51, 211, 303};
+    for (bool smooth : {true, false}) {
+        for (size_t i = 0; i < calls_.size(); ++i) {
+            const RasterCall& call = calls_[i];
+            if (call.op != RasterCall::Op::Copy) continue;
+            for (const RasterRect& area : {all, part}) {
+                SCOPED_TRACE(testing::Message() << "call " << i << (smooth ? " smooth" : " nearest")
+                                                << (area.x0 ? " part" : " all"));
+                Canvas direct(kW, kH), sampled(kW, kH);
+                direct.pixels = sampled.pixels = NoisePixels(kW, kH, 3);
+                Rasterizer r(4, smooth);
+                r.Draw(direct.target(), {&call, 1}, {&area, 1});
+                const RasterImage samples = r.Sample(call, area);
+                ASSERT_EQ(samples.width(), area.x1 - area.x0);
+                const RasterCall copy = Rasterizer::FromSamples(call, samples, area);
+                r.Draw(sampled.target(), {&copy, 1}, {&all, 1});
+                EXPECT_EQ(sampled.pixels, direct.pixels);
+            }
+        }
+    }
+}
+
 }  // namespace
