@@ -82,7 +82,7 @@ uint8_t* RenderTexture::BeginWrite(const PixelRect& rect) {
     Sync();
     reached_ = Union(reached_, rect);
     ++revision_;
-    uint8_t* pixels = texture_->EditPixels().data();
+    uint8_t* pixels = texture_->EditPixels(rect).data();
     PublishReach();
     return pixels;
 }
@@ -96,7 +96,7 @@ bool RenderTexture::Fill(const std::array<uint8_t, 4>& rgba) {
     const bool empty = reached_.width <= 0 || reached_.height <= 0;
     if (empty && rgba == fill_) return false;
     const PixelRect area = rgba == fill_ ? reached_ : PixelRect{0, 0, width_, height_};
-    uint8_t* pixels = texture_->EditPixels().data();
+    uint8_t* pixels = texture_->EditPixels(area).data();
     const size_t stride = size_t(width_) * 4;
     uint8_t* row = pixels + size_t(area.y) * stride + size_t(area.x) * 4;
     for (int x = 0; x < area.width; ++x) std::memcpy(row + size_t(x) * 4, rgba.data(), 4);

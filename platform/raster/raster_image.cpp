@@ -1,11 +1,18 @@
 #include "raster/raster_image.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 bool Usable(int width, int height) {
     return width > 0 && height > 0 && int64_t(width) * height <= RasterImage::kMostTexels;
+}
+
+bool OpaqueRow(const uint32_t* p, int x0, int x1) {
+    for (int x = x0; x < x1; ++x)
+        if ((p[x] >> 24) != 255) return false;
+    return true;
 }
 
 }  // namespace
@@ -19,21 +26,29 @@ RasterImage::RasterImage(int width, int height, std::vector<uint32_t> pixels)
     spans_.resize(height_);
     opaque_ = count > 0;
     for (int y = 0; y < height_; ++y) {
-        const uint32_t* p = row(y);
-        int begin = 0, end = width_;
-        while (begin < end && (p[begin] >> 24) == 0) ++begin;
-        while (end > begin && (p[end - 1] >> 24) == 0) --end;
-        spans_[y] = {begin, end};
-        if (begin < end) transparent_ = false;
-        if (opaque_) {
-            for (int x = 0; x < width_; ++x) {
-                if ((p[x] >> 24) != 255) {
-                    opaque_ = false;
-                    break;
-                }
-            }
-        }
+        ScanRow(y);
+        if (spans_[y].begin < spans_[y].end) transparent_ = false;
+        if (opaque_) opaque_ = OpaqueRow(row(y), 0, width_);
     }
+}
+
+void RasterImage::ScanRow(int y) {
+    const uint32_t* p = row(y);
+    int begin = 0, end = width_;
+    while (begin < end && (p[begin] >> 24) == 0) ++begin;
+    while (end > begin && (p[end - 1] >> 24) == 0) --end;
+    spans_[y] = {begin, end};
+}
+
+void RasterImage::Rescan(int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y) ScanRow(y);
+    transparent_ = std::all_of(spans_.begin(), spans_.end(), [](const Span& s) { return s.begin >= s.end; });
+    // An opaque picture stays so when the new part is; another is looked at whole (a transparent pixel is
+    // usually met at once).
+    bool opaque = width_ > 0 && height_ > 0;
+    for (int y = opaque_ ? y0 : 0; opaque && y < (opaque_ ? y1 : height_); ++y)
+        opaque = opaque_ ? OpaqueRow(row(y), x0, x1) : OpaqueRow(row(y), 0, width_);
+    opaque_ = opaque;
 }
 
 size_t RasterImage::bytes() const {

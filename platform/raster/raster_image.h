@@ -27,7 +27,20 @@ class RasterImage {
     // Bytes held (pixels and spans).
     size_t bytes() const;
 
+    // Brings a part of the picture up to date: for each row y in [y0, y1), `write(y, p)` writes the
+    // pixels of columns [x0, x1) from p (the row's pixel x0); then those rows' spans and the picture's
+    // flags are worked out again. The part must lie inside the picture.
+    template <typename Write>
+    void Rewrite(int x0, int y0, int x1, int y1, Write write) {
+        for (int y = y0; y < y1; ++y) write(y, pixels_.data() + static_cast<size_t>(y) * width_ + x0);
+        Rescan(x0, y0, x1, y1);
+    }
+
   private:
+    // The spans of rows [y0, y1) and the flags, after columns [x0, x1) of those rows changed.
+    void Rescan(int x0, int y0, int x1, int y1);
+    // The span of row y's visible pixels.
+    void ScanRow(int y);
     struct Span {
         int32_t begin = 0, end = 0;
     };

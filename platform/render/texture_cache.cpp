@@ -107,10 +107,36 @@ std::unique_ptr<RasterImage> MakeLevel(const uint8_t* rgba, int w, int h, int le
 
 // The part of a texture whose pixels can show: where a render target was drawn, with a margin of the
 // transparent texels a smooth sample blends with it (outside that nothing reads them), else all of it.
+constexpr int kMargin = 2;
+
+Part PartOf(const PixelRect& r) {
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+PixelRect RectOf(const Part& p) {
+    return {p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+}
+
+Part Inside(const Part& p, int w, int h) {
+    const int x0 = std::clamp(p.x0, 0, w), y0 = std::clamp(p.y0, 0, h);
+    return {x0, y0, std::clamp(p.x1, x0, w), std::clamp(p.y1, y0, h)};
+}
+
+// The texels of `a` outside `b`, as up to four parts.
+std::vector<Part> Outside(const Part& a, const Part& b) {
+    if (a.x0 >= a.x1 || a.y0 >= a.y1) return {};
+    if (b.x0 >= b.x1 || b.y0 >= b.y1 || b.x1 <= a.x0 || b.x0 >= a.x1 || b.y1 <= a.y0 || b.y0 >= a.y1)
+        return {a};
+    const int y0 = std::max(a.y0, b.y0), y1 = std::min(a.y1, b.y1);
+    return {{a.x0, a.y0, a.x1, y0},
+            {a.x0, y1, a.x1, a.y1},
+            {a.x0, y0, std::max(a.x0, b.x0), y1},
+            {std::min(a.x1, b.x1), y0, a.x1, y1}};
+}
+
 Part Visible(const Texture& texture) {
     const std::optional<PixelRect>& drawn = texture.transparentOutside();
     if (!drawn) return {0, 0, texture.width(), texture.height()};
-    constexpr int kMargin = 2;
     return {drawn->x - kMargin, drawn->y - kMargin, drawn->x + drawn->width + kMargin,
             drawn->y + drawn->height + kMargin};
 }
@@ -216,7 +242,35 @@ int TextureCache::StandIn(const Entry& e, const Texture& texture, int level) {
     return -1;
 }
 
+const RasterImage* TextureCache::Update(Entry& e, Texture& texture, int level) {
+    RasterImage* image = e.levels[level].get();
+    const int w = texture.width(), h = texture.height();
+    if (level != 0 || !image || image->width() != w || image->height() != h) return nullptr;
+    const std::optional<PixelRect> changed = texture.ChangedSince(e.revisions[level]);
+    if (!changed) return nullptr;
+    // Outside the changed part the texels are as they were; they change in the level only where they
+    // came into the visible part or left it.
+    const Part was = Inside(PartOf(e.madeFrom), w, h), now = Inside(Visible(texture), w, h);
+    std::vector<Part> parts = Outside(was, now);
+    for (const Part& p : Outside(now, was)) parts.push_back(p);
+    parts.push_back(Inside(PartOf(*changed), w, h));
+    const uint8_t* rgba = texture.pixels().data();
+    for (const Part& p : parts) {
+        if (p.x0 >= p.x1 || p.y0 >= p.y1) continue;
+        image->Rewrite(p.x0, p.y0, p.x1, p.y1, [&](int y, uint32_t* out) {
+            const bool row = y >= now.y0 && y < now.y1;
+            const uint8_t* in = rgba + static_cast<size_t>(y) * w * 4;
+            for (int x = p.x0; x < p.x1; ++x)
+                out[x - p.x0] = row && x >= now.x0 && x < now.x1 ? Argb(in + static_cast<size_t>(x) * 4) : 0;
+        });
+    }
+    e.revisions[level] = texture.revision();
+    e.madeFrom = RectOf(now);
+    return image;
+}
+
 const RasterImage* TextureCache::Upload(Entry& e, Texture& texture, int level) {
+    if (const RasterImage* updated = Update(e, texture, level)) return updated;
     // Pixels in memory, or a picture file a worker could not make: its own decoding reports why and
     // reads as transparent.
     const RasterImage* image =
@@ -239,13 +293,17 @@ const RasterImage* TextureCache::Store(Entry& e, const Texture& texture, int lev
         e.failed = true;
         return nullptr;
     }
-    return Store(e, texture, std::move(made));
+    const RasterImage* stored = Store(e, texture, std::move(made));
+    if (level == 0) e.madeFrom = RectOf(Inside(Visible(texture), w, h));
+    return stored;
 }
 
 const RasterImage* TextureCache::Store(Entry& e, const Texture& texture, LevelPixels prepared) {
     const int level = prepared.level;
     e.levels[level] = std::move(prepared.image);
     e.revisions[level] = texture.revision();
+    // Not known here: an update of it rewrites all of the visible part.
+    if (level == 0) e.madeFrom = {};
     return e.levels[level].get();
 }
 

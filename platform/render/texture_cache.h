@@ -69,6 +69,7 @@ class TextureCache {
         std::weak_ptr<Texture> owner;
         std::unique_ptr<RasterImage> levels[kLevels];
         uint64_t revisions[kLevels] = {};
+        PixelRect madeFrom;  // the part of the texture level 0 was made from (transparent outside it)
         uint64_t lastUsed = 0;
         bool failed = false;
         bool warmedOnly = false;             // uploaded by a warm-up and not drawn since
@@ -76,6 +77,10 @@ class TextureCache {
     };
     // The entry of `texture`, made (or renewed for a new texture at a freed one's address) as needed.
     Entry& EntryFor(const std::shared_ptr<Texture>& texture);
+    // Brings the entry's `level` up to date over the part of the texture changed since it was made, when
+    // the texture knows that part (a painter's canvas drawn stroke by stroke): the pixels of making it
+    // again, at the cost of the part. Null when it cannot.
+    const RasterImage* Update(Entry& entry, Texture& texture, int level);
     // Makes `level` from the texture's pixels in memory (decoding them when they are not) and stores it.
     const RasterImage* Upload(Entry& entry, Texture& texture, int level);
     // Makes `level` of w × h RGBA8 pixels and stores it as the entry's picture of that level.

@@ -1,5 +1,6 @@
 #include "resources/texture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -44,7 +45,7 @@ std::span<const uint8_t> Texture::pixels() {
     return pixels_;
 }
 
-std::span<uint8_t> Texture::EditPixels() {
+std::span<uint8_t> Texture::Edit() {
     if (!decoded_) Decode();
     ++revision_;
     changedInMemory_ = true;
@@ -52,6 +53,45 @@ std::span<uint8_t> Texture::EditPixels() {
     ForgetOpaqueMask();
     Redraw::Request();
     return pixels_;
+}
+
+std::span<uint8_t> Texture::EditPixels() {
+    const std::span<uint8_t> pixels = Edit();
+    ForgetChanges();
+    return pixels;
+}
+
+std::span<uint8_t> Texture::EditPixels(const PixelRect& part) {
+    const std::span<uint8_t> pixels = Edit();
+    const int x0 = std::clamp(part.x, 0, width_), y0 = std::clamp(part.y, 0, height_);
+    const int x1 = std::clamp(part.x + std::max(part.width, 0), x0, width_);
+    const int y1 = std::clamp(part.y + std::max(part.height, 0), y0, height_);
+    changes_.push_back({revision_, {x0, y0, x1 - x0, y1 - y0}});
+    if (changes_.size() > kKeptChanges) {
+        changesFrom_ = changes_.front().revision;
+        changes_.erase(changes_.begin());
+    }
+    return pixels;
+}
+
+void Texture::ForgetChanges() {
+    changes_.clear();
+    changesFrom_ = revision_;
+}
+
+std::optional<PixelRect> Texture::ChangedSince(uint64_t since) const {
+    if (since < changesFrom_ || since > revision_) return std::nullopt;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const Change& c : changes_) {
+        if (c.revision <= since || c.part.width <= 0 || c.part.height <= 0) continue;
+        if (x1 <= x0) {
+            x0 = c.part.x, y0 = c.part.y, x1 = c.part.x + c.part.width, y1 = c.part.y + c.part.height;
+            continue;
+        }
+        x0 = std::min(x0, c.part.x), y0 = std::min(y0, c.part.y);
+        x1 = std::max(x1, c.part.x + c.part.width), y1 = std::max(y1, c.part.y + c.part.height);
+    }
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 void Texture::SetPixels(std::vector<uint8_t> rgba) {
@@ -69,6 +109,7 @@ void Texture::Adopt(std::vector<uint8_t> rgba) {
     decoded_ = true;
     changedInMemory_ = true;
     ++revision_;
+    ForgetChanges();
     transparentOutside_.reset();
     ForgetOpaqueMask();
     Redraw::Request();
@@ -104,7 +145,10 @@ void Texture::AdoptDecoded(DecodedPicture picture) {
     pixels_ = fits ? std::move(picture.rgba) : std::vector<uint8_t>(ByteCount(width_, height_), 0);
     decoded_ = true;
     // Read again after ForgetPixels: the same pixels as before, unless the file changed meanwhile.
-    if (!forgotten_ || !fits) ++revision_;
+    if (!forgotten_ || !fits) {
+        ++revision_;
+        ForgetChanges();
+    }
     forgotten_ = false;
 }
 

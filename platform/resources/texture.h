@@ -47,6 +47,14 @@ class Texture {
     std::span<const uint8_t> pixels();
     // Writable pixels; counts as a change (the revision goes up), so edit right after the call.
     std::span<uint8_t> EditPixels();
+    // The same for a change inside `part` alone, which is remembered: a copy made of the pixels before
+    // can be brought up to date over that part (ChangedSince).
+    std::span<uint8_t> EditPixels(const PixelRect& part);
+    // The part in which the pixels can differ from those of revision `since` (empty when they are the
+    // same), when every change since then was made through EditPixels(part) and is among the last
+    // kKeptChanges; else nothing: take them as changed everywhere.
+    std::optional<PixelRect> ChangedSince(uint64_t since) const;
+    static constexpr size_t kKeptChanges = 16;
     // Replaces every pixel (same size rule as FromPixels).
     void SetPixels(std::vector<uint8_t> rgba);
     bool decoded() const { return decoded_; }
@@ -90,6 +98,10 @@ class Texture {
   private:
     Texture(std::string path, std::string file, int width, int height);
     void Decode();
+    // The common part of an edit: decoded pixels, a new revision.
+    std::span<uint8_t> Edit();
+    // A change of unknown extent: the parts changed before it no longer tell what changed.
+    void ForgetChanges();
     void Adopt(std::vector<uint8_t> rgba);
     // Takes a decoded file's pixels, or logs why there are none and reads as transparent.
     void AdoptDecoded(DecodedPicture picture);
@@ -106,6 +118,12 @@ class Texture {
     bool forgotten_ = false;        // decoded pixels were given back by ForgetPixels
     uint64_t revision_ = 0;
     std::optional<PixelRect> transparentOutside_;
+    struct Change {
+        uint64_t revision = 0;
+        PixelRect part;
+    };
+    std::vector<Change> changes_;  // the last edits of known parts, oldest first
+    uint64_t changesFrom_ = 0;     // every change after this revision is among changes_
     std::vector<uint8_t> pixels_;
     std::future<DecodedPicture> pending_;
     std::optional<AlphaMask> mask_;

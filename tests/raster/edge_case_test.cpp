@@ -2,6 +2,7 @@
 // meet, tiny pictures stretched, invisible tints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -135,3 +136,25 @@ TEST(RasterImage, SpansAndOpacity) {
 }
 
 }  // namespace
+
+// A picture rewritten in part has the spans and flags of one made with those pixels.
+TEST(RasterImageRewriteTest, SpansAndFlagsFollowThePixels) {
+    const auto fill = [](uint32_t argb) { return [argb](int, uint32_t* p) { std::fill(p, p + 3, argb); }; };
+    RasterImage image(8, 4, std::vector<uint32_t>(32, 0));
+    ASSERT_TRUE(image.transparent());
+    image.Rewrite(2, 1, 5, 3, fill(0x80ff0000u));
+    EXPECT_FALSE(image.transparent());
+    EXPECT_FALSE(image.opaque());
+    EXPECT_EQ(image.spanBegin(1), 2);
+    EXPECT_EQ(image.spanEnd(2), 5);
+    EXPECT_EQ(image.spanBegin(0), image.spanEnd(0));
+    image.Rewrite(2, 1, 5, 3, fill(0));
+    EXPECT_TRUE(image.transparent());
+
+    RasterImage solid(3, 2, std::vector<uint32_t>(6, 0xff00ff00u));
+    ASSERT_TRUE(solid.opaque());
+    solid.Rewrite(0, 1, 3, 2, fill(0x10000000u));
+    EXPECT_FALSE(solid.opaque());
+    solid.Rewrite(0, 1, 3, 2, fill(0xff123456u));
+    EXPECT_TRUE(solid.opaque());
+}

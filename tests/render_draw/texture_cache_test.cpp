@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -137,4 +139,75 @@ TEST_F(TextureCacheTest, ARenderTargetsPictureIsMadeFromItsDrawnPartOnly) {
     EXPECT_EQ(half->width(), 32);
     EXPECT_EQ(half->row(6)[6], 0xFFFF0000u);
     EXPECT_EQ(half->row(4)[4], 0u);
+}
+
+namespace {
+// The level of `texture` made from scratch equals `kept` texel for texel, span for span.
+::testing::AssertionResult SameAsMadeAgain(const std::shared_ptr<Texture>& texture, const RasterImage& kept) {
+    TextureCache fresh;
+    int level = 0;
+    const RasterImage* made = fresh.Get(texture, level);
+    if (!made || made->width() != kept.width() || made->height() != kept.height())
+        return ::testing::AssertionFailure() << "no level of the same size";
+    if (made->opaque() != kept.opaque() || made->transparent() != kept.transparent())
+        return ::testing::AssertionFailure() << "flags differ";
+    for (int y = 0; y < made->height(); ++y) {
+        if (made->spanBegin(y) != kept.spanBegin(y) || made->spanEnd(y) != kept.spanEnd(y))
+            return ::testing::AssertionFailure() << "span of row " << y;
+        for (int x = 0; x < made->width(); ++x)
+            if (made->row(y)[x] != kept.row(y)[x])
+                return ::testing::AssertionFailure() << "texel (" << x << ", " << y << ") " << std::hex
+                                                     << kept.row(y)[x] << " made again " << made->row(y)[x];
+    }
+    return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+// A painter's canvas changes a part at a time: its level is brought up to date over the part, and is the
+// level made again, however its drawn part grows or is cleared.
+TEST_F(TextureCacheTest, ARenderTargetIsBroughtUpToDateOverThePartThatChanged) {
+    // Transparent green everywhere, drawn red in a square.
+    std::vector<uint8_t> px(64 * 64 * 4, 0);
+    for (size_t i = 0; i < px.size(); i += 4) px[i + 1] = 255;
+    const std::shared_ptr<Texture> target = Texture::FromPixels("target", 64, 64, std::move(px));
+    PixelRect reached{0, 0, 0, 0};
+    const auto paint = [&](PixelRect part, std::array<uint8_t, 4> rgba, PixelRect reach) {
+        uint8_t* p = target->EditPixels(part).data();
+        for (int y = part.y; y < part.y + part.height; ++y)
+            for (int x = part.x; x < part.x + part.width; ++x)
+                std::memcpy(p + (static_cast<size_t>(y) * 64 + x) * 4, rgba.data(), 4);
+        reached = reach;
+        target->SetTransparentOutside(reached);
+    };
+    paint({10, 10, 8, 8}, {255, 0, 0, 255}, {10, 10, 8, 8});
+    TextureCache& cache = backend_->textures();
+    int level = 0;
+    const RasterImage* kept = cache.Get(target, level);
+    ASSERT_NE(kept, nullptr);
+
+    struct Step {
+        const char* name;
+        PixelRect part;
+        std::array<uint8_t, 4> rgba;
+        PixelRect reach;
+    };
+    const Step steps[] = {
+        {"a stroke over the edge of the drawn part", {16, 16, 10, 6}, {0, 0, 255, 255}, {10, 10, 16, 12}},
+        {"a faint stroke far away", {40, 40, 4, 4}, {0, 255, 0, 100}, {10, 10, 34, 34}},
+        {"cleared to transparent blue", {10, 10, 34, 34}, {0, 0, 255, 0}, {0, 0, 0, 0}},
+        {"a stroke at the corner", {60, 0, 4, 3}, {9, 9, 9, 255}, {60, 0, 4, 3}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        paint(step.part, step.rgba, step.reach);
+        level = 0;
+        EXPECT_EQ(cache.Get(target, level), kept);  // the same picture, brought up to date
+        EXPECT_TRUE(SameAsMadeAgain(target, *kept));
+    }
+    // A change of unknown extent makes it again.
+    target->EditPixels()[0] = 7;
+    level = 0;
+    const RasterImage* again = cache.Get(target, level);
+    EXPECT_NE(again, kept);
+    EXPECT_TRUE(SameAsMadeAgain(target, *again));
 }

@@ -1,6 +1,7 @@
 #include "resources/resources.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <chrono>
 #include <filesystem>
@@ -432,3 +433,32 @@ TEST(TextureTest, MadeFromPixelsAndEdited) {
     EXPECT_EQ(sprite.bounds().center, (Vector3{0.005f, 0.005f, 0}));
 }
 }  // namespace
+
+// What changed since a revision is known while every change since was an edit of a known part, and
+// among the last few; any other change, or an old revision, reads as changed everywhere.
+TEST(TextureChangesTest, KnownPartsAddUpUntilAChangeOfUnknownExtent) {
+    auto texture = Texture::FromPixels("canvas", 64, 32, std::vector<uint8_t>(64 * 32 * 4, 0));
+    const uint64_t start = texture->revision();
+    EXPECT_EQ(texture->ChangedSince(start), (PixelRect{0, 0, 0, 0}));
+    texture->EditPixels(PixelRect{4, 5, 6, 7});
+    const uint64_t one = texture->revision();
+    texture->EditPixels(PixelRect{50, -3, 20, 8});  // kept inside the texture
+    EXPECT_EQ(texture->ChangedSince(start), (PixelRect{4, 0, 60, 12}));
+    EXPECT_EQ(texture->ChangedSince(one), (PixelRect{50, 0, 14, 5}));
+    EXPECT_EQ(texture->ChangedSince(texture->revision() + 1), std::nullopt);
+    // Older than the changes kept.
+    for (size_t i = 0; i < Texture::kKeptChanges; ++i) texture->EditPixels(PixelRect{0, 0, 1, 1});
+    EXPECT_EQ(texture->ChangedSince(start), std::nullopt);
+    EXPECT_EQ(texture->ChangedSince(texture->revision() - 1), (PixelRect{0, 0, 1, 1}));
+    // Changes of unknown extent.
+    const std::vector<std::function<void()>> unknown = {
+        [&] { texture->EditPixels(); },
+        [&] { texture->SetPixels(std::vector<uint8_t>(64 * 32 * 4, 9)); },
+    };
+    for (const auto& change : unknown) {
+        const uint64_t before = texture->revision();
+        change();
+        EXPECT_EQ(texture->ChangedSince(before), std::nullopt);
+        EXPECT_EQ(texture->ChangedSince(texture->revision()), (PixelRect{0, 0, 0, 0}));
+    }
+}
