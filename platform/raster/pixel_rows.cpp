@@ -1,9 +1,11 @@
 #include "raster/pixel_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "raster/pixel_math.h"
+#include "raster/raster_image.h"
 
 // Built for AVX-512 (x86-64-v4) and AVX2 too, chosen when the program loads; the maths is integer only,
 // so every build gives the same bytes. Only GCC on x86 gets the clones: clang 14 (the fuzz build) emits
@@ -217,6 +219,18 @@ BD_RASTER_CLONES void SampleLinearRow(uint32_t* __restrict out, const uint32_t* 
         uint64_t two;  // both texels in one read
         std::memcpy(&two, row + first[i], sizeof two);
         return MixPixels(uint32_t(two), uint32_t(two >> 32), weight[i]);
+    });
+}
+
+BD_RASTER_CLONES void ArgbFromRgba(uint32_t* __restrict out, const uint8_t* __restrict rgba, int count) {
+    if (count <= 0) return;
+    StoreRow(out, count, [&](int i) {
+        uint32_t v;  // the bytes as one word: 0xAABBGGRR read little-endian, 0xRRGGBBAA big-endian
+        std::memcpy(&v, rgba + static_cast<size_t>(i) * 4, sizeof v);
+        if constexpr (std::endian::native == std::endian::little)
+            return (v & 0xff00ff00u) | ((v >> 16) & 0xffu) | ((v & 0xffu) << 16);
+        else
+            return (v << 24) | (v >> 8);
     });
 }
 

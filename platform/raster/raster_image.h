@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+// `count` RGBA8 pixels (the bytes R, G, B, A) as ARGB8888 words.
+void ArgbFromRgba(uint32_t* out, const uint8_t* rgba, int count);
+
 class RasterImage {
   public:
     // `pixels` holds width × height words (a buffer of another size is replaced by transparent pixels).

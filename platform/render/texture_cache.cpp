@@ -19,11 +19,6 @@ constexpr uint64_t kSweepEvery = 60;
 // Working buffers larger than this are given back after an upload.
 constexpr size_t kKeptBufferBytes = size_t(4) << 20;
 
-// An RGBA8 pixel (bytes R, G, B, A) as an ARGB8888 word.
-uint32_t Argb(const uint8_t* p) {
-    return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-}
-
 // A part of a picture in its pixels, [x0, x1) × [y0, y1).
 struct Part {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -78,7 +73,7 @@ std::vector<uint32_t> LevelOf(const uint8_t* rgba, int& w, int& h, int level, Pa
     Size(full, w, h, part);
     for (int y = part.y0; y < part.y1; ++y) {
         const size_t row = static_cast<size_t>(y) * w;
-        for (int x = part.x0; x < part.x1; ++x) full[row + x] = Argb(rgba + (row + x) * 4);
+        ArgbFromRgba(full.data() + row + part.x0, rgba + (row + part.x0) * 4, part.x1 - part.x0);
     }
     const uint32_t* src = full.data();
     for (int l = 1; l <= level; ++l) {
@@ -258,10 +253,13 @@ const RasterImage* TextureCache::Update(Entry& e, Texture& texture, int level) {
     for (const Part& p : parts) {
         if (p.x0 >= p.x1 || p.y0 >= p.y1) continue;
         image->Rewrite(p.x0, p.y0, p.x1, p.y1, [&](int y, uint32_t* out) {
+            // Converted inside the visible part, transparent outside it.
             const bool row = y >= now.y0 && y < now.y1;
-            const uint8_t* in = rgba + static_cast<size_t>(y) * w * 4;
-            for (int x = p.x0; x < p.x1; ++x)
-                out[x - p.x0] = row && x >= now.x0 && x < now.x1 ? Argb(in + static_cast<size_t>(x) * 4) : 0;
+            const int b = row ? std::clamp(now.x0, p.x0, p.x1) : p.x1,
+                      e = row ? std::clamp(now.x1, b, p.x1) : p.x1;
+            std::fill(out, out + (b - p.x0), 0u);
+            ArgbFromRgba(out + (b - p.x0), rgba + (static_cast<size_t>(y) * w + b) * 4, e - b);
+            std::fill(out + (e - p.x0), out + (p.x1 - p.x0), 0u);
         });
     }
     e.revisions[level] = texture.revision();
