@@ -9,10 +9,12 @@
 // are. A sprite of texture() with 100 pixels per unit has the painter's quad size exactly.
 //
 // Update redraws only when the material or one of the textures it reads changed since the last
-// Update, so the texture's revision (and any upload keyed on it) moves only then.
+// Update, so the texture's revision (and any upload keyed on it) moves only then; and when only some
+// texels changed (a stroke), only the view's pixels that read them.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "paint/render_texture.h"
 #include "paint/shader.h"
@@ -43,6 +45,9 @@ class MaterialView {
         bool operator==(const Inputs&) const = default;
     };
     Inputs Read(const Material& material) const;
+    // The part of the view whose texels changed since `shown_`, when only the pixels of the textures
+    // read changed and each knows where (Texture::ChangedSince); else nothing.
+    std::optional<PixelRect> ChangedPart(const Inputs& now) const;
 
     RenderTexture view_;
     Inputs shown_;

@@ -285,12 +285,17 @@ void PaintRasterizer::WriteSpan(const Setup& setup, const uint8_t* const texels[
 }
 
 void PaintRasterizer::RectFill(Setup& setup, RenderTexture& target, const Material& material, float x0,
-                               float y0, float x1, float y1) {
+                               float y0, float x1, float y1, const PixelRect* clip) {
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
     const int width = target.width(), height = target.height();
     int i0, i1, j0, j1;
     CoveredRange(x0, x1, width, i0, i1);
     CoveredRange(y0, y1, height, j0, j1);
+    if (clip) {
+        // Pixels map to texels by their own positions, so a cut leaves the others' values alone.
+        i0 = std::max(i0, clip->x), i1 = std::min(i1, clip->x + clip->width);
+        j0 = std::max(j0, clip->y), j1 = std::min(j1, clip->y + clip->height);
+    }
     if (i0 >= i1 || j0 >= j1) return;
 
     const uint32_t used = setup.used;
@@ -350,6 +355,23 @@ void PaintRasterizer::Present(const Material& material, RenderTexture& view) {
     Setup setup;
     if (!Prepare(setup, material, nullptr, Mode::Present)) return;
     RectFill(setup, view, material, 0, 0, float(view.width()), float(view.height()));
+}
+
+void PaintRasterizer::Present(const Material& material, RenderTexture& view, const PixelRect& part) {
+    const int x0 = std::clamp(part.x, 0, view.width()), y0 = std::clamp(part.y, 0, view.height());
+    const int x1 = std::clamp(part.x + part.width, x0, view.width());
+    const int y1 = std::clamp(part.y + part.height, y0, view.height());
+    if (x0 >= x1 || y0 >= y1) return;
+    const PixelRect cut{x0, y0, x1 - x0, y1 - y0};
+    // Cleared first, as the whole view is: what the material discards or does not reach stays clear.
+    uint8_t* pixels = view.BeginWrite(cut);
+    const size_t stride = size_t(view.width()) * 4;
+    for (int y = y0; y < y1; ++y)
+        std::memset(pixels + size_t(y) * stride + size_t(x0) * 4, 0, size_t(x1 - x0) * 4);
+    view.EndWrite();
+    Setup setup;
+    if (!Prepare(setup, material, nullptr, Mode::Present)) return;
+    RectFill(setup, view, material, 0, 0, float(view.width()), float(view.height()), &cut);
 }
 
 void PaintRasterizer::DrawTriangles(RenderTexture& target, const Material& material,

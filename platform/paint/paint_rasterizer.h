@@ -52,6 +52,9 @@ class PaintRasterizer {
     void Copy(Texture& source, RenderTexture& target);
     // What `material` shows over the whole of `view`, as straight-alpha pixels (MaterialView).
     void Present(const Material& material, RenderTexture& view);
+    // The same over `part` of the view alone (the pixels whose texels changed): each pixel as the whole
+    // view's Present gives it.
+    void Present(const Material& material, RenderTexture& view, const PixelRect& part);
 
   private:
     enum class Mode { Blend, Present };
@@ -98,8 +101,9 @@ class PaintRasterizer {
     void Reserve(int count, uint32_t used);
     const uint8_t* FetchRow(Sampler& s, int row, int firstColumn, int count);
     void WriteSpan(const Setup& setup, const uint8_t* const texels[kMaxSamplers], uint8_t* pixels, int count);
+    // Only the pixels inside `clip` (when given) are drawn; each as the whole rectangle gives it.
     void RectFill(Setup& setup, RenderTexture& target, const Material& material, float x0, float y0, float x1,
-                  float y1);
+                  float y1, const PixelRect* clip = nullptr);
     void Triangle(const Setup& setup, const PaintVertex* v, uint8_t* pixels, int width, int height);
 
     std::array<Sampler, kMaxSamplers> samplers_;
