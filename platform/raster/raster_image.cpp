@@ -1,6 +1,5 @@
 #include "raster/raster_image.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -24,31 +23,28 @@ RasterImage::RasterImage(int width, int height, std::vector<uint32_t> pixels)
     const size_t count = static_cast<size_t>(width_) * height_;
     if (pixels_.size() != count) pixels_.assign(count, 0);
     spans_.resize(height_);
-    opaque_ = count > 0;
-    for (int y = 0; y < height_; ++y) {
-        ScanRow(y);
-        if (spans_[y].begin < spans_[y].end) transparent_ = false;
-        if (opaque_) opaque_ = OpaqueRow(row(y), 0, width_);
-    }
+    for (int y = 0; y < height_; ++y) ScanRow(y, false, 0, width_);
 }
 
-void RasterImage::ScanRow(int y) {
+void RasterImage::ScanRow(int y, bool wasOpaque, int x0, int x1) {
+    Span& s = spans_[y];
+    opaqueRows_ -= s.opaque;
+    visibleRows_ -= s.begin < s.end;
     const uint32_t* p = row(y);
     int begin = 0, end = width_;
     while (begin < end && (p[begin] >> 24) == 0) ++begin;
     while (end > begin && (p[end - 1] >> 24) == 0) --end;
-    spans_[y] = {begin, end};
+    // A row that was opaque stays so when its new part is; another is looked at whole (a transparent
+    // pixel is usually met at once).
+    const bool opaque =
+        begin == 0 && end == width_ && (wasOpaque ? OpaqueRow(p, x0, x1) : OpaqueRow(p, 0, width_));
+    s = {begin, end, opaque};
+    opaqueRows_ += opaque;
+    visibleRows_ += begin < end;
 }
 
 void RasterImage::Rescan(int x0, int y0, int x1, int y1) {
-    for (int y = y0; y < y1; ++y) ScanRow(y);
-    transparent_ = std::all_of(spans_.begin(), spans_.end(), [](const Span& s) { return s.begin >= s.end; });
-    // An opaque picture stays so when the new part is; another is looked at whole (a transparent pixel is
-    // usually met at once).
-    bool opaque = width_ > 0 && height_ > 0;
-    for (int y = opaque_ ? y0 : 0; opaque && y < (opaque_ ? y1 : height_); ++y)
-        opaque = opaque_ ? OpaqueRow(row(y), x0, x1) : OpaqueRow(row(y), 0, width_);
-    opaque_ = opaque;
+    for (int y = y0; y < y1; ++y) ScanRow(y, spans_[y].opaque, x0, x1);
 }
 
 size_t RasterImage::bytes() const {

@@ -24,9 +24,9 @@ class RasterImage {
     int spanBegin(int y) const { return spans_[y].begin; }
     int spanEnd(int y) const { return spans_[y].end; }
     // Every pixel has alpha 255.
-    bool opaque() const { return opaque_; }
+    bool opaque() const { return height_ > 0 && opaqueRows_ == height_; }
     // No pixel has alpha above 0 (so blending or adding it changes nothing).
-    bool transparent() const { return transparent_; }
+    bool transparent() const { return visibleRows_ == 0; }
     // Bytes held (pixels and spans).
     size_t bytes() const;
 
@@ -40,16 +40,18 @@ class RasterImage {
     }
 
   private:
-    // The spans of rows [y0, y1) and the flags, after columns [x0, x1) of those rows changed.
+    // The spans of rows [y0, y1) and the counts, after columns [x0, x1) of those rows changed.
     void Rescan(int x0, int y0, int x1, int y1);
-    // The span of row y's visible pixels.
-    void ScanRow(int y);
+    // Row y's span of visible pixels, and whether all of it is opaque (`opaque`: it was, and columns
+    // [x0, x1) alone changed), kept in the counts.
+    void ScanRow(int y, bool wasOpaque, int x0, int x1);
     struct Span {
         int32_t begin = 0, end = 0;
+        bool opaque = false;
     };
     int width_, height_;
     std::vector<uint32_t> pixels_;
     std::vector<Span> spans_;
-    bool opaque_ = false;
-    bool transparent_ = true;
+    int opaqueRows_ = 0;   // rows whose every pixel has alpha 255
+    int visibleRows_ = 0;  // rows with a pixel of alpha above 0
 };
