@@ -49,6 +49,8 @@ std::optional<PixelRect> MaterialView::ChangedPart(const Inputs& now) const {
         y1 = std::max(y1, int(std::ceil((changed->y + changed->height) * sy)) + 1);
     }
     if (x0 >= x1 || y0 >= y1) return PixelRect{0, 0, 0, 0};
+    // All of it: drawn whole, which also lets the view forget where it was drawn before.
+    if (x0 <= 0 && y0 <= 0 && x1 >= vw && y1 >= vh) return std::nullopt;
     return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 

@@ -364,11 +364,7 @@ void PaintRasterizer::Present(const Material& material, RenderTexture& view, con
     if (x0 >= x1 || y0 >= y1) return;
     const PixelRect cut{x0, y0, x1 - x0, y1 - y0};
     // Cleared first, as the whole view is: what the material discards or does not reach stays clear.
-    uint8_t* pixels = view.BeginWrite(cut);
-    const size_t stride = size_t(view.width()) * 4;
-    for (int y = y0; y < y1; ++y)
-        std::memset(pixels + size_t(y) * stride + size_t(x0) * 4, 0, size_t(x1 - x0) * 4);
-    view.EndWrite();
+    view.ClearPart(cut);
     Setup setup;
     if (!Prepare(setup, material, nullptr, Mode::Present)) return;
     RectFill(setup, view, material, 0, 0, float(view.width()), float(view.height()), &cut);

@@ -109,6 +109,28 @@ bool RenderTexture::Fill(const std::array<uint8_t, 4>& rgba) {
     return true;
 }
 
+void RenderTexture::ClearPart(const PixelRect& part) {
+    Sync();
+    PixelRect cut = part;
+    if (fill_ == std::array<uint8_t, 4>{0, 0, 0, 0}) {
+        // Outside the drawn part every pixel is transparent black already.
+        const int x0 = std::max(part.x, reached_.x), y0 = std::max(part.y, reached_.y);
+        const int x1 = std::min(part.x + part.width, reached_.x + reached_.width);
+        const int y1 = std::min(part.y + part.height, reached_.y + reached_.height);
+        if (x0 >= x1 || y0 >= y1) return;
+        cut = {x0, y0, x1 - x0, y1 - y0};
+    } else {
+        reached_ = Union(reached_, part);
+    }
+    uint8_t* pixels = texture_->EditPixels(cut).data();
+    const size_t stride = size_t(width_) * 4;
+    for (int y = cut.y; y < cut.y + cut.height; ++y)
+        std::memset(pixels + size_t(y) * stride + size_t(cut.x) * 4, 0, size_t(cut.width) * 4);
+    ++revision_;
+    textureRevision_ = texture_->revision();
+    PublishReach();
+}
+
 bool RenderTexture::AlphaZeroOutside(PixelRect& reached) const {
     Sync();
     if (fill_[3] != 0) return false;

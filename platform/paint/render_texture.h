@@ -63,6 +63,9 @@ class RenderTexture {
     void EndWrite();
     // Fills with one RGBA8 colour; false when the target already was exactly that (no change).
     bool Fill(const std::array<uint8_t, 4>& rgba);
+    // Makes `part` (already clipped) transparent black. While the clear colour is transparent only the
+    // drawn part needs it, and the drawn part does not grow.
+    void ClearPart(const PixelRect& part);
     // True when every pixel outside `reached` has alpha 0; `reached` then is that rectangle.
     bool AlphaZeroOutside(PixelRect& reached) const;
 

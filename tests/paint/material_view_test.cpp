@@ -79,6 +79,13 @@ TEST_F(MaterialViewTest, AStrokeRedrawsOnlyThePixelsReadingItsTexels) {
             whole.Update(*m);
             const std::span<const uint8_t> a = view.texture()->pixels(), b = whole.texture()->pixels();
             EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+            // What it says was drawn grows no farther than a whole redraw's (a presenter draws that part).
+            const std::optional<PixelRect> part = view.texture()->transparentOutside();
+            const std::optional<PixelRect> all = whole.texture()->transparentOutside();
+            ASSERT_TRUE(part && all);
+            EXPECT_TRUE(part->x >= all->x && part->y >= all->y &&
+                        part->x + part->width <= all->x + all->width &&
+                        part->y + part->height <= all->y + all->height);
         }
     }
 }
