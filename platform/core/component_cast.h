@@ -15,18 +15,30 @@
 // The dense number of a concrete component type (the same number for the same type every time).
 uint32_t ConcreteComponentType(const std::type_info& type);
 
+namespace component_cast {
+constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
+constexpr std::ptrdiff_t kNotAT = kUnknown + 1;
+
+// One table per T: the offset from the Component to its T part, by concrete type.
+template <class T>
+inline std::vector<std::ptrdiff_t> offsets;
+
+// The first question about a concrete type, answered by a dynamic_cast and written to T's table (kept
+// out of line, so that the table read inlines where components are looked up).
+template <class T>
+[[gnu::noinline]] std::ptrdiff_t Learn(Component* c) {
+    const uint32_t id = c->concreteType();
+    if (id >= offsets<T>.size()) offsets<T>.resize(id + 1, kUnknown);
+    T* t = dynamic_cast<T*>(c);
+    return offsets<T>[id] = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotAT;
+}
+}  // namespace component_cast
+
 template <class T>
 T* ComponentAs(Component* c) {
-    constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
-    constexpr std::ptrdiff_t kNotAT = kUnknown + 1;
-    // One table per T: the offset from the Component to its T part, by concrete type.
-    static std::vector<std::ptrdiff_t> offsets;
+    using namespace component_cast;
     const uint32_t id = c->concreteType();
-    if (id >= offsets.size()) offsets.resize(id + 1, kUnknown);
-    std::ptrdiff_t& offset = offsets[id];
-    if (offset == kUnknown) {
-        T* t = dynamic_cast<T*>(c);
-        offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotAT;
-    }
+    std::ptrdiff_t offset = id < offsets<T>.size() ? offsets<T>[id] : kUnknown;
+    if (offset == kUnknown) offset = Learn<T>(c);
     return offset == kNotAT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
 }

@@ -7,20 +7,32 @@
 #include "core/game_object.h"
 #include "core/log.h"
 
+namespace {
+// A node's own map: rotated by `degrees`, scaled, then moved.
+Transform::Affine LocalAffine(float degrees, Vector3 scale, Vector3 position) {
+    // Most nodes are not turned: cos(±0) is 1 and sin(±0) is ±0, without the library calls.
+    const float r = degrees * Mathf::Deg2Rad;
+    const float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
+    Transform::Affine local;
+    local.a = cs * scale.x;
+    local.b = sn * scale.x;
+    local.c = -sn * scale.y;
+    local.d = cs * scale.y;
+    local.tx = position.x;
+    local.ty = position.y;
+    local.tz = position.z;
+    local.sz = scale.z;
+    return local;
+}
+}  // namespace
+
 Transform::Affine Transform::LocalToWorld() const {
-    const float r = localRotationZ_ * Mathf::Deg2Rad;
-    const float cs = std::cos(r), sn = std::sin(r);
-    Affine local;
-    local.a = cs * localScale_.x;
-    local.b = sn * localScale_.x;
-    local.c = -sn * localScale_.y;
-    local.d = cs * localScale_.y;
-    local.tx = localPosition_.x;
-    local.ty = localPosition_.y;
-    local.tz = localPosition_.z;
-    local.sz = localScale_.z;
-    if (!parent_) return local;
-    const Affine p = parent_->LocalToWorld();
+    if (!parent_) return LocalAffine(localRotationZ_, localScale_, localPosition_);
+    return LocalToWorldWithin(parent_->LocalToWorld());
+}
+
+Transform::Affine Transform::LocalToWorldWithin(const Affine& p) const {
+    const Affine local = LocalAffine(localRotationZ_, localScale_, localPosition_);
     Affine w;
     w.a = p.a * local.a + p.c * local.b;
     w.b = p.b * local.a + p.d * local.b;

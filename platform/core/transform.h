@@ -79,6 +79,9 @@ class Transform {
         }
     };
     Affine LocalToWorld() const;
+    // The same for a node with a parent, given that parent's LocalToWorld (what a walk down the tree
+    // already has).
+    Affine LocalToWorldWithin(const Affine& parentToWorld) const;
 
   private:
     friend class GameObject;

@@ -82,7 +82,10 @@ DrawVertex* DrawList::AddVertices(uint32_t n, uint32_t& first) {
 }
 
 void DrawList::Sort() {
-    std::sort(world_.begin(), world_.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    // Keys end in the order of adding: a list added in drawing order (all of one layer and order, say)
+    // is left as it is, which is what sorting it would give.
+    const auto byKey = [](const Keyed& a, const Keyed& b) { return a.key < b.key; };
+    if (!std::is_sorted(world_.begin(), world_.end(), byKey)) std::sort(world_.begin(), world_.end(), byKey);
 }
 
 uint64_t DrawList::Fingerprint() const {

@@ -14,7 +14,9 @@ bool PlaceQuad(const OutputMap& map, const Transform::Affine& affine, Vector2 mi
     const float m10 = -map.k * affine.b, m11 = map.k * affine.d;
     const float tx = map.ox + map.k * affine.tx, ty = map.oy - map.k * affine.ty;
 
-    const float sx = std::hypot(m00, m10);
+    // Unturned quads (most of them) need neither hypot nor atan2: hypot(x, ±0) is |x|, and atan2(±0, x)
+    // for x > 0 is ±0, an angle of 0 below.
+    const float sx = m10 == 0 ? std::fabs(m00) : std::hypot(m00, m10);
     if (sx < kTiny) return false;
     // M = R(θ)·diag(±sx, sy): a mirroring transform becomes a turn plus a horizontal flip.
     const bool mirror = m00 * m11 - m01 * m10 < 0;
@@ -38,7 +40,7 @@ bool PlaceQuad(const OutputMap& map, const Transform::Affine& affine, Vector2 mi
     }
     item.dest = {tx + sx * xa, ty + sy * ya, sx * (xb - xa), sy * (yb - ya)};
     item.pivot = {-sx * xa, -sy * ya};
-    float angle = std::atan2(sinT, cosT) * Mathf::Rad2Deg;
+    float angle = sinT == 0 && cosT > 0 ? 0.0f : std::atan2(sinT, cosT) * Mathf::Rad2Deg;
     if (std::fabs(angle) < kAngleEpsilon) angle = 0;
     item.angle = angle;
     return true;

@@ -27,7 +27,8 @@ float EffectAlpha(const SpriteEffect& effect) {
     return Mathf::Clamp01(effect.intensity) * flicker;
 }
 
-void AddSprite(Pass& pass, GameObject* go, const SpriteRenderer& sr) {
+// The sprite of a node whose LocalToWorld is `toWorld`.
+void AddSprite(Pass& pass, GameObject* go, const Transform::Affine& toWorld, const SpriteRenderer& sr) {
     const Sprite* sprite = sr.sprite;
     DrawItem item;
     item.tint = Tint::Of(sr.color);
@@ -38,7 +39,7 @@ void AddSprite(Pass& pass, GameObject* go, const SpriteRenderer& sr) {
     const Vector2 min{-sprite->pivot().x * size.x, -sprite->pivot().y * size.y};
     item.texture = &sprite->sharedTexture();
     item.source = r;
-    if (!PlaceQuad(pass.map, go->transform()->LocalToWorld(), min, size, sr.flipX, sr.flipY, item)) return;
+    if (!PlaceQuad(pass.map, toWorld, min, size, sr.flipX, sr.flipY, item)) return;
     if (!QuadBounds(item).Overlaps(pass.list->clip(0))) return;
     const int layer = SortingLayer::GetLayerValueFromName(sr.sortingLayerName);
     pass.list->AddWorld(item, layer, sr.sortingOrder);
@@ -75,17 +76,21 @@ void AddParticles(Pass& pass, const ParticleSystem& ps) {
         pass.list->AddWorld(item, layer, ps.sortingOrder);
     }
 }
-// The active nodes below `go` in hierarchy order.
-void Walk(Pass& pass, GameObject* go) {
+// The active nodes below `go` in hierarchy order; `parentToWorld` is the LocalToWorld of its parent
+// (null at a root).
+void Walk(Pass& pass, GameObject* go, const Transform::Affine* parentToWorld) {
     if (!go->activeSelf()) return;
+    const Transform* t = go->transform();
+    const Transform::Affine toWorld =
+        parentToWorld ? t->LocalToWorldWithin(*parentToWorld) : t->LocalToWorld();
     for (const auto& c : go->components()) {
         if (const auto* sr = ComponentAs<SpriteRenderer>(c.get())) {
-            if (sr->enabled() && sr->sprite) AddSprite(pass, go, *sr);
+            if (sr->enabled() && sr->sprite) AddSprite(pass, go, toWorld, *sr);
         } else if (const auto* ps = ComponentAs<ParticleSystem>(c.get())) {
             if (ps->enabled()) AddParticles(pass, *ps);
         }
     }
-    for (Transform* child : go->transform()->children()) Walk(pass, child->gameObject());
+    for (Transform* child : t->children()) Walk(pass, child->gameObject(), &toWorld);
 }
 }  // namespace
 
@@ -97,7 +102,7 @@ void WorldDrawing::Collect(DrawList& list, const Camera* camera) {
     const SceneData* scenes[] = {engine.activeScene(), engine.dontDestroyScene()};
     for (const SceneData* scene : scenes)
         if (scene)
-            for (GameObject* root : scene->roots) Walk(pass, root);
+            for (GameObject* root : scene->roots) Walk(pass, root, nullptr);
 }
 
 Color WorldDrawing::Background(const Camera* camera) {

@@ -30,13 +30,19 @@ RectTransform* RectTransform::parentRect() const {
 
 Vector2 RectTransform::size() const {
     const RectTransform* p = parentRect();
-    const Vector2 ps = p ? p->size() : Vector2{};
+    return SizeIn(p ? p->size() : Vector2{});
+}
+
+Vector2 RectTransform::SizeIn(Vector2 ps) const {
     return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
             ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 s = size();
+    return RectAround(size());
+}
+
+Rect RectTransform::RectAround(Vector2 s) const {
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
@@ -104,10 +110,7 @@ void RectTransform::SyncSubtree(bool includeInactive) {
 
 Rect RectTransform::SyncAt(const Rect* parentRect) {
     SyncSelfAt(parentRect ? AnchorPointIn(*parentRect) : Vector2{});
-    const Vector2 ps = parentRect ? Vector2{parentRect->width, parentRect->height} : Vector2{};
-    const Vector2 s{ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-                    ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return RectAround(SizeIn(parentRect ? Vector2{parentRect->width, parentRect->height} : Vector2{}));
 }
 
 void RectTransform::SyncWithin(const Rect* parentRect, bool includeInactive) {

@@ -42,6 +42,11 @@ class RectTransform : public Component {
     Vector2 size() const;
     // The rectangle in the node's own space, around the pivot at (0, 0).
     Rect rect() const;
+    // The size within a parent of size `parentSize` (zero when the parent has no RectTransform): what
+    // size() works out, for a walk down the tree that has the parent's size already.
+    Vector2 SizeIn(Vector2 parentSize) const;
+    // The rectangle of a node of size `size` around the pivot, as rect() gives it.
+    Rect RectAround(Vector2 size) const;
 
     // Writes anchoredPosition and moves the Transform at once.
     void SetAnchoredPosition(Vector2 position);

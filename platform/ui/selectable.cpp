@@ -17,7 +17,11 @@ std::string Selectable::RefusalReason() const {
 }
 
 Color Selectable::currentTint() const {
-    if (!IsInteractable()) return disabledColor;
+    return TintWhereGroupsAllow(CanvasGroup::AllowsInteraction(gameObject()));
+}
+
+Color Selectable::TintWhereGroupsAllow(bool groupsAllowInteraction) const {
+    if (!interactable || !groupsAllowInteraction) return disabledColor;
     return pressed_ ? pressedColor : normalColor;
 }
 

@@ -26,6 +26,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     bool isPressed() const { return pressed_; }
     // The tint for the current state: disabled, pressed or normal.
     Color currentTint() const;
+    // The same, given whether the canvas groups allow interaction here (CanvasGroup::AllowsInteraction
+    // for this node, which a walk down the tree keeps as it goes).
+    Color TintWhereGroupsAllow(bool groupsAllowInteraction) const;
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;

@@ -50,10 +50,17 @@ Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// The output box of a node's rectangle (the box of its turned corners).
-Rect OutputBox(const OutputMap& map, RectTransform* rt) {
-    const Rect r = rt->rect();
-    const Transform::Affine a = rt->transform()->LocalToWorld();
+// What the walk knows of a node once it has reached it, handed down to its children so that no
+// child works it out again from the root.
+struct Placed {
+    Transform::Affine toWorld;   // the node's LocalToWorld
+    Vector2 size;                // the size of its rectangle (none without a RectTransform)
+    bool groupsInteract = true;  // CanvasGroup::AllowsInteraction for the node
+};
+
+// The output box of a rectangle `r` of the space that `a` maps to the world (the box of its turned
+// corners).
+Rect OutputBox(const OutputMap& map, const Rect& r, const Transform::Affine& a) {
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (const Vector2 corner :
          {r.min(), Vector2{r.xMin(), r.yMax()}, r.max(), Vector2{r.xMax(), r.yMin()}}) {
@@ -114,12 +121,14 @@ void AddRadial(Pass& pass, const Image& image, const Rect& rect, const Transform
     pass.Add(item);
 }
 
-void DrawImage(Pass& pass, const Image& image, RectTransform* rt, Color color, float alpha, uint16_t clip) {
+// The graphics of a node whose rectangle is `nodeRect`, in the space `affine` maps to the world.
+void DrawImage(Pass& pass, const Image& image, const Rect& nodeRect, const Transform::Affine& affine,
+               Color color, float alpha, uint16_t clip) {
     DrawItem item;
     item.tint = Tint::Of(color, alpha);
     item.clip = clip;
     if (item.tint.a == 0) return;
-    Rect rect = rt->rect();
+    Rect rect = nodeRect;
     const Sprite* sprite = image.sprite;
     if (sprite) {
         item.texture = &sprite->sharedTexture();
@@ -131,7 +140,6 @@ void DrawImage(Pass& pass, const Image& image, RectTransform* rt, Color color, f
             rect = {rect.x + (rect.width - w) * 0.5f, rect.y + (rect.height - h) * 0.5f, w, h};
         }
     }
-    const Transform::Affine affine = rt->transform()->LocalToWorld();
     if (image.type == Image::Type::Filled && image.fillAmount < 1.0f) {
         if (image.fillAmount <= 0.0f) return;
         if (image.fillMethod == Image::FillMethod::Radial360) {
@@ -151,14 +159,14 @@ int PixelSize(int fontSize, float k) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * k)));
 }
 
-void DrawText(Pass& pass, const Text& text, RectTransform* rt, Color color, float alpha, uint16_t clip) {
+void DrawText(Pass& pass, const Text& text, const Rect& rect, const Transform::Affine& affine, Color color,
+              float alpha, uint16_t clip) {
     DrawItem item;
     item.tint = Tint::Of(color, alpha);
     item.clip = clip;
     if (item.tint.a == 0) return;
     const bool caret =
         &text == pass.caretText && std::fmod(Time::timeAsDouble, 2 * kCaretBlink) < kCaretBlink;
-    const Rect rect = rt->rect();
     const float k = pass.map.k;  // output pixels per canvas pixel
     int pixelSize = PixelSize(text.fontSize, k);
     const Vector2 align = AlignmentFraction(text.alignment);
@@ -173,7 +181,6 @@ void DrawText(Pass& pass, const Text& text, RectTransform* rt, Color color, floa
             rendered = TextCache::Instance().Get(text.text, pixelSize, wrapWidth, lines);
         }
     }
-    const Transform::Affine affine = rt->transform()->LocalToWorld();
     Vector2 end{rect.x + rect.width * align.x, 0};  // where the caret goes
     float height = 0;
     if (rendered) {
@@ -203,17 +210,22 @@ void DrawText(Pass& pass, const Text& text, RectTransform* rt, Color color, floa
     AddQuad(pass, affine, {end.x, end.y + std::max(height - line, 0.0f)}, {kCaretWidth / k, line}, bar);
 }
 
-void DrawNode(Pass& pass, GameObject* go, float alpha, uint16_t clip, bool isRoot) {
+// A node and its subtree; `parent` is what the walk knows of the node's parent (null at a root canvas).
+void DrawNode(Pass& pass, GameObject* go, float alpha, uint16_t clip, const Placed* parent) {
     if (!go->activeSelf()) return;
     const Selectable* selectable = nullptr;
     bool masks = false;
+    bool groupsInteract = true;
     const ScrollRect* scroll = nullptr;
     for (const auto& c : go->components()) {
         Component* comp = c.get();
         if (const auto* group = ComponentAs<CanvasGroup>(comp)) {
-            if (group->enabled()) alpha *= group->alpha;
+            if (group->enabled()) {
+                alpha *= group->alpha;
+                groupsInteract = groupsInteract && group->interactable;
+            }
         } else if (const auto* nested = ComponentAs<Canvas>(comp)) {
-            if (!isRoot && !nested->enabled()) return;
+            if (parent && !nested->enabled()) return;
         } else if (const auto* s = ComponentAs<Selectable>(comp)) {
             if (!selectable) selectable = s;
         } else if (const auto* mask = ComponentAs<RectMask2D>(comp)) {
@@ -223,26 +235,34 @@ void DrawNode(Pass& pass, GameObject* go, float alpha, uint16_t clip, bool isRoo
         }
     }
     if (alpha <= 0) return;
-    RectTransform* rt = RectTransform::Of(go);
-    if (rt) {
-        const Color tint = selectable ? selectable->currentTint() : Color::white();
+    Placed self;
+    self.toWorld =
+        parent ? go->transform()->LocalToWorldWithin(parent->toWorld) : go->transform()->LocalToWorld();
+    self.groupsInteract =
+        parent ? parent->groupsInteract && groupsInteract : CanvasGroup::AllowsInteraction(go);
+    if (const RectTransform* rt = RectTransform::Of(go)) {
+        self.size = parent ? rt->SizeIn(parent->size) : rt->size();
+        const Rect rect = rt->RectAround(self.size);
+        const Color tint =
+            selectable ? selectable->TintWhereGroupsAllow(self.groupsInteract) : Color::white();
         for (const auto& c : go->components()) {
             const auto* graphic = ComponentAs<Graphic>(c.get());
             if (!graphic || !graphic->enabled()) continue;
             const Color color = Multiply(graphic->color, tint);
             if (const auto* image = ComponentAs<Image>(c.get()))
-                DrawImage(pass, *image, rt, color, alpha, clip);
+                DrawImage(pass, *image, rect, self.toWorld, color, alpha, clip);
             else if (const auto* text = ComponentAs<Text>(c.get()))
-                DrawText(pass, *text, rt, color, alpha, clip);
+                DrawText(pass, *text, rect, self.toWorld, color, alpha, clip);
         }
-        if (masks) clip = pass.list->AddClip(OutputBox(pass.map, rt), clip);
+        if (masks) clip = pass.list->AddClip(OutputBox(pass.map, rect, self.toWorld), clip);
     }
     if (scroll) {
         if (RectTransform* view = scroll->viewRect())
-            clip = pass.list->AddClip(OutputBox(pass.map, view), clip);
+            clip = pass.list->AddClip(OutputBox(pass.map, view->rect(), view->transform()->LocalToWorld()),
+                                      clip);
     }
     for (Transform* child : go->transform()->children())
-        DrawNode(pass, child->gameObject(), alpha, clip, false);
+        DrawNode(pass, child->gameObject(), alpha, clip, &self);
 }
 
 // Root canvases below `t` (a canvas's own tree is not searched for more).
@@ -275,7 +295,7 @@ void UiDrawing::Collect(DrawList& list) {
         pass.inWorld = canvas->renderMode == Canvas::RenderMode::ScreenSpaceCamera;
         pass.sortingLayer = SortingLayer::GetLayerValueFromName(canvas->sortingLayerName);
         pass.sortingOrder = canvas->sortingOrder;
-        DrawNode(pass, canvas->gameObject(), 1.0f, 0, true);
+        DrawNode(pass, canvas->gameObject(), 1.0f, 0, nullptr);
     }
     TextCache::Instance().EndFrame();
 }

@@ -1,19 +1,24 @@
 // Cost of the scenes headless: loading one cold (scene files parsed, objects built, sprites loaded,
 // the art pack's manifest read into the cache), a frame of the idle scene once its entrance is over,
 // for the play scene a frame while its intro plays and a frame in which a node of its canvas is
-// switched on or off. Drawing is not part of any case. Targets:
+// switched on or off. Drawing is not part of these cases. What every drawn frame does before it draws
+// is timed on its own: the draw list built (world, UI, sort) at 540 × 960 for the settled play scene
+// (BuildDrawListGamePlay) and with a dress-up panel open (BuildDrawListPanelOpen), and that list's
+// fingerprint (FingerprintPanelOpen). Targets:
 // LoadGamePlay at most 150 ms, IdleFrameGamePlay at most 30 µs, IntroFrameGamePlay at most 60 µs;
 // LoadMainMenu and LoadSelectionScene at most LoadGamePlay, their idle frames at most
-// IdleFrameGamePlay.
+// IdleFrameGamePlay; BuildDrawListGamePlay and BuildDrawListPanelOpen at most 25 µs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/app_paths.h"
+#include "app/scenario_player.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
 #include "core/game_object.h"
@@ -21,6 +26,9 @@
 #include "core/random.h"
 #include "core/scene_file.h"
 #include "core/scene_manager.h"
+#include "render/draw_list.h"
+#include "render/frame_drawer.h"
+#include "render/render_view.h"
 #include "render/screen.h"
 #include "resources/resources.h"
 #include "services/application.h"
@@ -162,6 +170,57 @@ void HierarchyChangeFrameGamePlay(benchmark::State& state) {
     }
     Engine::Instance().Reset();
 }
+
+// The draw list of a play scene set up by a scenario script, built again and again from the same
+// scene (the list keeps its storage, as the window's does); or, with `fingerprint`, that list's
+// fingerprint instead of its build.
+struct DrawListCase {
+    const char* name;
+    const char* script;
+    bool fingerprint;
+};
+constexpr const char* kSettled = "scene GamePlay\nwait 5\n";
+constexpr const char* kPanelOpen = "scene GamePlay\nwait 5\ntap LehengaBtn\nwait 1.5\n";
+constexpr DrawListCase kDrawLists[] = {{"BuildDrawListGamePlay", kSettled, false},
+                                       {"BuildDrawListPanelOpen", kPanelOpen, false},
+                                       {"FingerprintPanelOpen", kPanelOpen, true}};
+
+void DrawListCost(benchmark::State& state, const DrawListCase& c) {
+    StartServices();
+    Resources::SetRoots({Paths().assets + "/Resources", Paths().generatedArt});
+    std::string error;
+    if (!SceneFiles::Install(Paths().assets + "/Scenes", error)) {
+        state.SkipWithError(("cannot install the scenes: " + error).c_str());
+        return;
+    }
+    Engine::Instance().Reset();
+    Random::InitState(1);
+    std::istringstream in(c.script);
+    std::ostringstream out;
+    if (ScenarioPlayer(out).Run(in) != 0 || out.str().find("\"ignored\"") != std::string::npos) {
+        state.SkipWithError(("the set-up went wrong: " + out.str()).c_str());
+        return;
+    }
+    const RenderView view(540, 960);
+    DrawList list;
+    FrameDrawer::Build(list, view);
+    for (auto _ : state) {
+        if (c.fingerprint) {
+            benchmark::DoNotOptimize(list.Fingerprint());
+        } else {
+            FrameDrawer::Build(list, view);
+            benchmark::DoNotOptimize(list.size());
+        }
+    }
+    state.counters["items"] = static_cast<double>(list.size());
+    Engine::Instance().Reset();
+}
+
+[[maybe_unused]] const bool kDrawListsRegistered = [] {
+    for (const DrawListCase& c : kDrawLists)
+        benchmark::RegisterBenchmark(c.name, DrawListCost, c)->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 }  // namespace
 

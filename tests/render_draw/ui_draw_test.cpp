@@ -158,7 +158,8 @@ TEST_F(UiDrawTest, CanvasGroupAlphasMultiplyDownTheTree) {
 
 TEST_F(UiDrawTest, AButtonIsTintedWhilePressedAndWhenNotInteractable) {
     Canvas* canvas = MakeCanvas();
-    Image* image = MakeImage(canvas, "Button", {0, 0}, {300, 300}, Color::white());
+    RectTransform* panel = MakeRect(canvas, "Panel", {0, 0}, {400, 400});
+    Image* image = MakeImage(panel, "Button", {0, 0}, {300, 300}, Color::white());
     Button* button = image->gameObject()->AddComponent<Button>();
     Draw();
     EXPECT_EQ(CanvasPixel({540, 960}).g, 255);
@@ -170,6 +171,42 @@ TEST_F(UiDrawTest, AButtonIsTintedWhilePressedAndWhenNotInteractable) {
     button->interactable = false;
     Redraw();
     EXPECT_NEAR(CanvasPixel({540, 960}).g, 100, 1);  // disabledColor: 0.784 at half alpha
+    button->interactable = true;
+    // A canvas group that is not interactable, on the canvas or on a node between, disables it too.
+    for (Component* holder : {static_cast<Component*>(canvas), static_cast<Component*>(panel)}) {
+        CanvasGroup* group = holder->gameObject()->AddComponent<CanvasGroup>();
+        group->interactable = false;
+        Redraw();
+        EXPECT_NEAR(CanvasPixel({540, 960}).g, 100, 1) << holder->name();
+        group->SetEnabled(false);
+        Redraw();
+        EXPECT_EQ(CanvasPixel({540, 960}).g, 255) << holder->name();
+    }
+}
+
+// Stretched rectangles take their size from their parent's, at every depth; below a node without a
+// rectangle the parent's size is nothing, and sizeDelta alone is the size.
+TEST_F(UiDrawTest, StretchedRectanglesTakeTheirSizeFromTheirParents) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* panel = MakeRect(canvas, "Panel", {0, 0}, {400, 400});
+    const auto stretch = [](RectTransform* rt, Vector2 sizeDelta) {
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = sizeDelta;
+        return rt;
+    };
+    RectTransform* inset = stretch(MakeRect(panel, "Inset", {0, 0}, {}), {-100, -100});
+    stretch(MakeImage(inset, "Fill", {0, 0}, {}, Color::green())->rectTransform(), {0, 0});
+    GameObject* plain = GameObject::Create("Plain", panel->transform());
+    plain->transform()->SetLocalPosition({0, 600, 0});
+    GameObject* dot = GameObject::Create("Dot", plain->transform());
+    stretch(dot->AddComponent<RectTransform>(), {100, 100});
+    dot->AddComponent<Image>()->color = Color::red();
+    Draw();
+    EXPECT_EQ(CanvasPixel({540 + 140, 960}), kGreen);
+    EXPECT_EQ(CanvasPixel({540 + 160, 960}), kBlack);
+    EXPECT_EQ(CanvasPixel({540 + 40, 1560}), kRed);
+    EXPECT_EQ(CanvasPixel({540 + 70, 1560}), kBlack);
 }
 
 TEST_F(UiDrawTest, ScrollViewsAndMasksClipWhatIsBelowThem) {
