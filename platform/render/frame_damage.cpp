@@ -94,6 +94,14 @@ bool FrameDamage::Damage(std::vector<DamageRect>& rects) const {
     return double(area) <= kWholeShare * double(width_) * double(height_);
 }
 
+size_t FrameDamage::SamePrefix() const {
+    if (!previousValid_ || frameKey_ != previousKey_) return 0;
+    const size_t n = std::min(previous_.size(), current_.size());
+    size_t same = 0;
+    while (same < n && Same(previous_[same], current_[same])) ++same;
+    return same;
+}
+
 void FrameDamage::Finish() {
     std::swap(previous_, current_);
     current_.clear();

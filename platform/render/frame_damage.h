@@ -56,6 +56,10 @@ class FrameDamage {
     // differs, else rectangles inside the output that do not overlap). False when all of it must be
     // drawn: no frame before, a new frame key, or damage over kWholeShare.
     bool Damage(std::vector<DamageRect>& rects) const;
+    // How many calls at the start of the frame begun are the same as the last frame's first calls (all
+    // of them when nothing differs); 0 when the frames cannot be compared (no frame before, a new frame
+    // key).
+    size_t SamePrefix() const;
     // The frame begun becomes the one the next frame is compared with.
     void Finish();
     // The next frame draws all of it (the kept picture is no longer the last frame finished).

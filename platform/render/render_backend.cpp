@@ -166,9 +166,10 @@ RasterRect RenderBackend::ClipPixels(const DrawList& list, uint16_t index) {
 void RenderBackend::Draw(const DrawList& list) {
     if (!Acquire()) return;
     Prepare(list);
+    backdrop_.Note(damage_.SamePrefix());
     damage_.Finish();
     const DamageRect all{0, 0, target_->w, target_->h};
-    DrawRegions({&all, 1});
+    DrawRegions({&all, 1}, false);
     cache_->EndFrame();
 }
 
@@ -176,14 +177,15 @@ void RenderBackend::DrawChanged(const DrawList& list) {
     if (!Acquire()) return;
     Prepare(list);
     const bool inPart = damage_.Damage(damaged_);
+    backdrop_.Note(damage_.SamePrefix());
     damage_.Finish();
     if (!inPart) {
         damaged_.clear();
         const DamageRect all{0, 0, target_->w, target_->h};
-        DrawRegions({&all, 1});
+        DrawRegions({&all, 1}, true);
         ++wholeDraws_;
     } else if (!damaged_.empty()) {
-        DrawRegions(damaged_);
+        DrawRegions(damaged_, true);
         ++partDraws_;
     }
     cache_->EndFrame();
@@ -227,6 +229,7 @@ void RenderBackend::Prepare(const DrawList& list) {
         calls_.push_back(black);
     }
     sources_.resize(calls_.size());
+    leadCalls_ = calls_.size();
 
     list.ForEach([&](const DrawItem& item) {
         RasterCall call;
@@ -348,7 +351,7 @@ bool RenderBackend::PrepareTriangles(const DrawList& list, const DrawItem& item,
     return true;
 }
 
-void RenderBackend::DrawRegions(std::span<const DamageRect> regions) {
+void RenderBackend::DrawRegions(std::span<const DamageRect> regions, bool fromBackdrop) {
     const DamageRect output{0, 0, target_->w, target_->h};
     regions_.clear();
     for (const DamageRect& r : regions) {
@@ -362,7 +365,10 @@ void RenderBackend::DrawRegions(std::span<const DamageRect> regions) {
                               target_->pitch};
     samples_.Frame(calls_, sources_, regions_, ToRaster(output), raster_);
     if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
-    raster_.Draw(target, calls_, regions_);
+    if (fromBackdrop)
+        backdrop_.Draw(raster_, target, calls_, leadCalls_, regions_);
+    else
+        raster_.Draw(target, calls_, regions_);
     if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
 }
 

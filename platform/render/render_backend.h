@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "raster/rasterizer.h"
+#include "render/backdrop.h"
 #include "render/draw_list.h"
 #include "render/frame_damage.h"
 #include "render/render_view.h"
@@ -55,6 +56,8 @@ class RenderBackend {
     void DrawWholeNext();
     // How many DrawChanged frames were drawn whole, and how many in part.
     int wholeDraws() const { return wholeDraws_; }
+    // How many DrawChanged frames were drawn from the backdrop (render/backdrop.h).
+    uint64_t backdropDraws() const { return backdrop_.uses(); }
     int partDraws() const { return partDraws_; }
     // The rectangles the last DrawChanged drew in part (none after a frame drawn whole or unchanged).
     const std::vector<DamageRect>& lastDamage() const { return damaged_; }
@@ -82,8 +85,9 @@ class RenderBackend {
     bool PrepareTriangles(const DrawList& list, const DrawItem& item, RasterCall& call, DamageRect& bounds,
                           int& level);
     static uint64_t Key(const RasterCall& call, uint64_t revision, int level);
-    // Draws the frame's calls inside `regions`, and remembers them for Present.
-    void DrawRegions(std::span<const DamageRect> regions);
+    // Draws the frame's calls inside `regions` (from the backdrop where `fromBackdrop`), and remembers
+    // them for Present.
+    void DrawRegions(std::span<const DamageRect> regions, bool fromBackdrop);
 
     SDL_Window* window_;             // null offscreen
     SDL_Surface* own_ = nullptr;     // owned: the offscreen image, or the window's picture in ARGB8888
@@ -95,7 +99,9 @@ class RenderBackend {
     std::unique_ptr<TextureCache> cache_;
     std::vector<RasterCall> calls_;
     std::vector<SampleCache::Source> sources_;  // one for each call
+    size_t leadCalls_ = 0;                      // the calls before the items: background and letterbox
     SampleCache samples_;
+    Backdrop backdrop_;
     FrameDamage damage_;
     std::vector<DamageRect> damaged_;
     std::vector<RasterRect> regions_;

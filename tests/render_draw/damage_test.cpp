@@ -122,4 +122,58 @@ TEST_F(DamageTest, EveryFrameHasThePixelsOfAWholeDraw) {
     EXPECT_GE(backend_->partDraws(), 10);
     EXPECT_GE(backend_->wholeDraws(), 2);
 }
+
+// Frames whose changes all lie above a settled stack of layers are drawn from the backdrop of those
+// layers, with the pixels of drawing every call; a change under the top of the stack (a tint, a move, a
+// layer gone) is drawn right at once, and the backdrop is taken again once the frames settle.
+TEST_F(DamageTest, FramesChangedAboveSettledLayersAreDrawnFromTheBackdrop) {
+    std::vector<SpriteRenderer*> layers;
+    for (int i = 0; i < 12; ++i) {
+        SpriteRenderer* layer = Place("Layer", Pattern(60 + i, 50 + 2 * i, uint8_t(90 + 10 * i)),
+                                      {-2.0f + 0.37f * i, -3.0f + 0.55f * i, 0});
+        layer->transform()->SetLocalScale({1.3f + 0.05f * i, 1.2f, 1});
+        layer->sortingOrder = i;
+        layers.push_back(layer);
+    }
+    SpriteRenderer* top = Place("Top", Pattern(30, 30, 160), {0, 0});
+    top->sortingOrder = 100;
+    const auto moveTop = [&](int frame) { top->transform()->SetPosition({-1.0f + 0.13f * frame, 0.2f, 0}); };
+    int frame = 0;
+    const auto run = [&](int frames, const char* what) {
+        for (int i = 0; i < frames; ++i) {
+            moveTop(++frame);
+            EXPECT_EQ(DrawBoth(), 0) << what << ", frame " << frame;
+        }
+    };
+    run(4, "settling");
+    const uint64_t settled = backend_->backdropDraws();
+    EXPECT_GE(settled, 2u);
+    // Changes under the top: each frame right, and from the backdrop again once settled, unless fewer than
+    // Backdrop::kLeastCalls layers stay under the change.
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        bool backdrop;
+    };
+    const Change changes[] = {
+        {"the lowest layer tinted", [&] { layers[0]->color = Color(0.5f, 0.8f, 1, 0.7f); }, true},
+        {"a middle layer moved",
+         [&] {
+             layers[9]->transform()->SetPosition({0.3f, 0.4f, 0});
+         },
+         true},
+        {"a layer gone", [&] { layers[3]->gameObject()->SetActive(false); }, true},
+        {"the top under all but five layers", [&] { top->sortingOrder = 4; }, false},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        const uint64_t before = backend_->backdropDraws();
+        run(4, change.name);
+        if (change.backdrop) {
+            EXPECT_GE(backend_->backdropDraws(), before + 2) << change.name;
+        } else {
+            EXPECT_EQ(backend_->backdropDraws(), before) << change.name;
+        }
+    }
+}
 }  // namespace
