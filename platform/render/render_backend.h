@@ -10,7 +10,8 @@
 // The surface keeps its picture between frames, so DrawChanged draws only the parts in which the frame
 // differs from the one drawn before (render/frame_damage.h), giving the same pixels as Draw, and the
 // window shows only those parts. A window whose picture was lost or resized is drawn whole next.
-// Copies that stay where they are are drawn from their samples (render/sample_cache.h), which gives the
+// Copies that stay where they are are drawn from their samples (render/sample_cache.h), and frames changed
+// only above a settled stack of layers from a backdrop of those layers (render/backdrop.h): both give the
 // same bytes at a fraction of the cost.
 #include <cstdint>
 #include <memory>
