@@ -358,11 +358,8 @@ void PaintRasterizer::Present(const Material& material, RenderTexture& view) {
 }
 
 void PaintRasterizer::Present(const Material& material, RenderTexture& view, const PixelRect& part) {
-    const int x0 = std::clamp(part.x, 0, view.width()), y0 = std::clamp(part.y, 0, view.height());
-    const int x1 = std::clamp(part.x + part.width, x0, view.width());
-    const int y1 = std::clamp(part.y + part.height, y0, view.height());
-    if (x0 >= x1 || y0 >= y1) return;
-    const PixelRect cut{x0, y0, x1 - x0, y1 - y0};
+    const PixelRect cut = part.Intersection({0, 0, view.width(), view.height()});
+    if (cut.empty()) return;
     // Cleared first, as the whole view is: what the material discards or does not reach stays clear.
     view.ClearPart(cut);
     Setup setup;

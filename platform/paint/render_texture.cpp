@@ -17,14 +17,6 @@ int ClampSize(int size, const char* what) {
                     std::to_string(RenderTexture::kMaxSize) + "; using " + std::to_string(clamped));
     return clamped;
 }
-
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
-    if (a.width <= 0 || a.height <= 0) return b;
-    if (b.width <= 0 || b.height <= 0) return a;
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height) {
@@ -80,7 +72,7 @@ void RenderTexture::Sync() const {
 
 uint8_t* RenderTexture::BeginWrite(const PixelRect& rect) {
     Sync();
-    reached_ = Union(reached_, rect);
+    reached_ = reached_.Union(rect);
     ++revision_;
     uint8_t* pixels = texture_->EditPixels(rect).data();
     PublishReach();
@@ -93,8 +85,7 @@ void RenderTexture::EndWrite() {
 
 bool RenderTexture::Fill(const std::array<uint8_t, 4>& rgba) {
     Sync();
-    const bool empty = reached_.width <= 0 || reached_.height <= 0;
-    if (empty && rgba == fill_) return false;
+    if (reached_.empty() && rgba == fill_) return false;
     const PixelRect area = rgba == fill_ ? reached_ : PixelRect{0, 0, width_, height_};
     uint8_t* pixels = texture_->EditPixels(area).data();
     const size_t stride = size_t(width_) * 4;
@@ -114,13 +105,10 @@ void RenderTexture::ClearPart(const PixelRect& part) {
     PixelRect cut = part;
     if (fill_ == std::array<uint8_t, 4>{0, 0, 0, 0}) {
         // Outside the drawn part every pixel is transparent black already.
-        const int x0 = std::max(part.x, reached_.x), y0 = std::max(part.y, reached_.y);
-        const int x1 = std::min(part.x + part.width, reached_.x + reached_.width);
-        const int y1 = std::min(part.y + part.height, reached_.y + reached_.height);
-        if (x0 >= x1 || y0 >= y1) return;
-        cut = {x0, y0, x1 - x0, y1 - y0};
+        cut = part.Intersection(reached_);
+        if (cut.empty()) return;
     } else {
-        reached_ = Union(reached_, part);
+        reached_ = reached_.Union(part);
     }
     uint8_t* pixels = texture_->EditPixels(cut).data();
     const size_t stride = size_t(width_) * 4;

@@ -16,10 +16,6 @@ constexpr int64_t kBandedPixels = 32 * 1024;
 constexpr int kBandRows = 8;
 constexpr int kBandsPerThread = 3;
 
-RasterRect Intersect(const RasterRect& a, const RasterRect& b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-}
-
 int ThreadCount(int threads) {
     if (threads > 0) return std::min(threads, 64);
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
@@ -28,7 +24,7 @@ int ThreadCount(int threads) {
 void DrawPart(const RasterTarget& target, std::span<const RasterCall> calls, const RasterRect& part,
               bool smooth, RasterScratch& scratch) {
     for (const RasterCall& call : calls) {
-        const RasterRect cut = Intersect(call.clip, part);
+        const RasterRect cut = call.clip.Intersection(part);
         if (cut.empty()) continue;
         switch (call.op) {
             case RasterCall::Op::Fill:
@@ -108,7 +104,7 @@ void Rasterizer::Draw(const RasterTarget& target, std::span<const RasterCall> ca
     }
     const RasterRect whole{target.x, target.y, target.x + target.width, target.y + target.height};
     for (const RasterRect& r : regions) {
-        const RasterRect region = Intersect(r, whole);
+        const RasterRect region = r.Intersection(whole);
         if (region.empty()) continue;
         const int64_t pixels = int64_t(region.x1 - region.x0) * (region.y1 - region.y0);
         const int threads = workers_->pool.threads();

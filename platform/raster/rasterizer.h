@@ -18,6 +18,7 @@
 // - Tint: the source colour is multiplied by (r, g, b) / 255 and its alpha by a / 255.
 // - Blend::None writes the source; Blend::Blend: rgb = src.rgb × src.a + dst.rgb × (1 − src.a),
 //   a = src.a + dst.a × (1 − src.a); Blend::Add: rgb = min(1, src.rgb × src.a + dst.rgb), a = dst.a.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -28,6 +29,11 @@
 struct RasterRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
+    // The pixels in both (empty when none).
+    RasterRect Intersection(const RasterRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool operator==(const RasterRect&) const = default;
 };
 
 // Where a batch draws: `width` × `height` ARGB8888 pixels, `pitch` bytes from one row to the next (an

@@ -8,21 +8,13 @@
 
 namespace {
 
-RasterRect Intersect(const RasterRect& a, const RasterRect& b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-}
-
 int64_t Pixels(const RasterRect& r) {
     return r.empty() ? 0 : int64_t(r.x1 - r.x0) * (r.y1 - r.y0);
 }
 
 bool Drawn(const RasterRect& area, std::span<const RasterRect> regions) {
     return std::any_of(regions.begin(), regions.end(),
-                       [&](const RasterRect& r) { return !Intersect(area, r).empty(); });
-}
-
-bool SameRect(const RasterRect& a, const RasterRect& b) {
-    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+                       [&](const RasterRect& r) { return !area.Intersection(r).empty(); });
 }
 
 }  // namespace
@@ -53,11 +45,11 @@ uint64_t SampleCache::Key(const RasterCall& call, const Texture* texture, uint64
 bool SampleCache::Same(const Entry& entry, const RasterCall& call, const std::shared_ptr<Texture>& texture,
                        uint64_t revision, const RasterRect& area) {
     const RasterCall& c = entry.call;
-    return entry.texture.lock() == texture && entry.revision == revision && SameRect(entry.area, area) &&
+    return entry.texture.lock() == texture && entry.revision == revision && entry.area == area &&
            c.image == call.image && c.sx == call.sx && c.sy == call.sy && c.sw == call.sw &&
            c.sh == call.sh && c.dx == call.dx && c.dy == call.dy && c.dw == call.dw && c.dh == call.dh &&
            c.angle == call.angle && c.pivotX == call.pivotX && c.pivotY == call.pivotY &&
-           c.flipX == call.flipX && c.flipY == call.flipY && SameRect(c.clip, call.clip);
+           c.flipX == call.flipX && c.flipY == call.flipY && c.clip == call.clip;
 }
 
 void SampleCache::Frame(std::span<RasterCall> calls, std::span<const Source> sources,
@@ -69,7 +61,7 @@ void SampleCache::Frame(std::span<RasterCall> calls, std::span<const Source> sou
         RasterCall& call = calls[i];
         const Source& source = sources[i];
         if (!source.texture || !*source.texture || !Worth(call)) continue;
-        const RasterRect area = Intersect(Intersect(source.bounds, call.clip), output);
+        const RasterRect area = source.bounds.Intersection(call.clip).Intersection(output);
         if (Pixels(area) < kLeastPixels) continue;
         const std::shared_ptr<Texture>& texture = *source.texture;
         auto [it, fresh] = entries_.try_emplace(Key(call, texture.get(), source.revision, area));

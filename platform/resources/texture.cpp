@@ -63,10 +63,7 @@ std::span<uint8_t> Texture::EditPixels() {
 
 std::span<uint8_t> Texture::EditPixels(const PixelRect& part) {
     const std::span<uint8_t> pixels = Edit();
-    const int x0 = std::clamp(part.x, 0, width_), y0 = std::clamp(part.y, 0, height_);
-    const int x1 = std::clamp(part.x + std::max(part.width, 0), x0, width_);
-    const int y1 = std::clamp(part.y + std::max(part.height, 0), y0, height_);
-    changes_.push_back({revision_, {x0, y0, x1 - x0, y1 - y0}});
+    changes_.push_back({revision_, part.Intersection({0, 0, width_, height_})});
     if (changes_.size() > kKeptChanges) {
         changesFrom_ = changes_.front().revision;
         changes_.erase(changes_.begin());
@@ -81,17 +78,10 @@ void Texture::ForgetChanges() {
 
 std::optional<PixelRect> Texture::ChangedSince(uint64_t since) const {
     if (since < changesFrom_ || since > revision_) return std::nullopt;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (const Change& c : changes_) {
-        if (c.revision <= since || c.part.width <= 0 || c.part.height <= 0) continue;
-        if (x1 <= x0) {
-            x0 = c.part.x, y0 = c.part.y, x1 = c.part.x + c.part.width, y1 = c.part.y + c.part.height;
-            continue;
-        }
-        x0 = std::min(x0, c.part.x), y0 = std::min(y0, c.part.y);
-        x1 = std::max(x1, c.part.x + c.part.width), y1 = std::max(y1, c.part.y + c.part.height);
-    }
-    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+    PixelRect changed;
+    for (const Change& c : changes_)
+        if (c.revision > since) changed = changed.Union(c.part);
+    return changed;
 }
 
 void Texture::SetPixels(std::vector<uint8_t> rgba) {

@@ -2,6 +2,7 @@
 // Texture: an image of RGBA8 pixels, either read from a PNG file (decoded the first time its pixels are
 // asked for, or ahead of that on a decode worker after Prefetch) or made by code from pixels; and, for
 // the shape a burst sparkles on, a one-bit mask of its opaque pixels.
+#include <algorithm>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -18,6 +19,21 @@
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     constexpr bool operator==(const PixelRect&) const = default;
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
+    // The bounding box of both (an empty rectangle adds nothing).
+    constexpr PixelRect Union(const PixelRect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+        const int x1 = std::max(x + width, o.x + o.width), y1 = std::max(y + height, o.y + o.height);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    // The pixels in both (empty when none).
+    constexpr PixelRect Intersection(const PixelRect& o) const {
+        const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        const int x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+        return x0 < x1 && y0 < y1 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+    }
 };
 
 class Texture {
