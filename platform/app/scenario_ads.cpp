@@ -74,6 +74,8 @@ void AddAdCommands(ScenarioPlayer::CommandTable& commands, std::function<void(co
         const std::vector<std::string> w = Words(args);
         if (w.size() == 1 && (w[0] == "close" || w[0] == "finish")) {
             if (!TestAds::Close(w[0] == "finish")) ScenarioFail("ads " + w[0] + ": no ad is on screen");
+        } else if (w.size() == 1 && w[0] == "reward") {
+            if (!TestAds::Reward()) ScenarioFail("ads reward: no rewarded ad is on screen");
         } else if (w.size() == 1 && w[0] == "click") {
             if (!TestAds::Click()) ScenarioFail("ads click: no ad is on screen");
         } else if (w.size() == 2) {
@@ -86,7 +88,8 @@ void AddAdCommands(ScenarioPlayer::CommandTable& commands, std::function<void(co
             TestAds::SetState(SdkArg(w[0]), FormatArg(w[1]), StateArg(w[2]));
         } else {
             ScenarioFail(
-                "ads takes FORMAT STATE, NETWORK FORMAT STATE, init SDK OUTCOME, close, finish or click");
+                "ads takes FORMAT STATE, NETWORK FORMAT STATE, init SDK OUTCOME, close, finish, reward or "
+                "click");
         }
     };
     commands["ads?"] = [print](const std::string&) { print(DescribeAds()); };

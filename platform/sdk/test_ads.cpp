@@ -232,6 +232,13 @@ bool TestAds::Close(bool finish) {
     return true;
 }
 
+bool TestAds::Reward() {
+    Machinery& m = M();
+    if (!m.screen || !RewardedFormat(*m.screen)) return false;
+    GrantReward(*m.screen);
+    return true;
+}
+
 bool TestAds::Click() {
     Machinery& m = M();
     if (!m.screen) return false;

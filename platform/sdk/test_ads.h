@@ -139,6 +139,9 @@ class TestAds {
     static bool fullScreenShowing();
     // Closes the ad on screen: `finish` grants the reward of a rewarded ad first. False when none shows.
     static bool Close(bool finish);
+    // Grants the reward of the rewarded ad on screen and leaves it there until Close. False when no
+    // rewarded ad shows.
+    static bool Reward();
     // The player clicked the ad's card (its clicked event).
     static bool Click();
     // Seconds after which an ad completes by itself; nullopt leaves it to the player.

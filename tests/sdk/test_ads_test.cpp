@@ -98,6 +98,26 @@ TEST_F(TestAdsTest, CloseAndFinishEndAManualAd) {
     EXPECT_EQ(seen, (std::vector<std::string>{"displayed", "clicked", "reward", "hidden"}));
 }
 
+TEST_F(TestAdsTest, ARewardGrantedOnScreenLeavesTheAdThereUntilItIsClosed) {
+    TestAds::SetState(AdFormat::Rewarded, TestAdState::Manual);
+    EXPECT_FALSE(TestAds::Reward()) << "nothing is on screen";
+    TestAds::ShowFullScreen(Ad(AdFormat::Rewarded));
+    ASSERT_TRUE(TestAds::Reward());
+    ASSERT_TRUE(TestAds::Reward()) << "granting again is harmless";
+    Frames(60);
+    EXPECT_EQ(seen, (std::vector<std::string>{"displayed", "reward"}));
+    EXPECT_TRUE(TestAds::fullScreenShowing());
+    ASSERT_TRUE(TestAds::Close(false));
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"displayed", "reward", "hidden"}));
+
+    seen.clear();
+    TestAds::SetState(AdFormat::Interstitial, TestAdState::Manual);
+    TestAds::ShowFullScreen(Ad(AdFormat::Interstitial));
+    EXPECT_FALSE(TestAds::Reward()) << "an interstitial has no reward";
+    TestAds::Close(false);
+}
+
 TEST_F(TestAdsTest, OneFullScreenAdAtATime) {
     TestAds::SetState(AdFormat::Interstitial, TestAdState::Manual);
     TestAds::ShowFullScreen(Ad(AdFormat::Interstitial));
