@@ -1,8 +1,10 @@
 #include "app/node_line.h"
 
+#include "app/scenario_layout.h"
 #include "core/game_object.h"
 #include "render/sprite_renderer.h"
 #include "resources/sprite.h"
+#include "ui/text.h"
 #include "ui/ui_driver.h"
 
 namespace {
@@ -37,13 +39,18 @@ Json DescribeNode(GameObject* go, const std::string& path) {
         sprite = image["sprite"];
         spriteEnabled = image["spriteEnabled"];
         color = image["color"];
+    } else if (const auto* text = go->GetComponent<Text>()) {
+        color = Col(text->color);
     }
     line["sprite"] = sprite;
     line["spriteEnabled"] = spriteEnabled;
     line["color"] = color;
     line["flipX"] = flipX;
     line["order"] = order;
-    line.update(UiDriver::NodeMembers(go));
+    const Json members = UiDriver::NodeMembers(go);
+    for (const char* key : {"text", "fill", "groupAlpha"}) line[key] = members[key];
+    line["screenRect"] = ScriptRect(UiDriver::ScreenRect(go));
+    line["button"] = members["button"];
 
     Json components = Json::array();
     if (!go->GetComponentByTypeName("RectTransform")) components.push_back("Transform");

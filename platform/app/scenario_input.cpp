@@ -1,23 +1,17 @@
 #include "app/scenario_input.h"
 
 #include "app/play_length.h"
+#include "app/scenario_layout.h"
 
 #include <cmath>
 #include <sstream>
 
 #include "app/test_ad_overlay.h"
-#include "render/screen.h"
 #include "sdk/test_ads.h"
 #include "ui/input.h"
 #include "ui/ui_driver.h"
 
-namespace {
-// Script coordinates have their origin at the top left; the engine's screen at the bottom left.
-Vector2 ScreenPoint(float x, float y) {
-    return {x, static_cast<float>(Screen::height()) - y};
-}
-
-std::vector<float> Numbers(const std::string& args, size_t count, const char* usage) {
+std::vector<float> ScriptNumbers(const std::string& args, size_t count, const char* usage) {
     std::istringstream in(args);
     std::vector<float> values;
     std::string word;
@@ -35,6 +29,7 @@ std::vector<float> Numbers(const std::string& args, size_t count, const char* us
     return values;
 }
 
+namespace {
 // "PATH rest": paths hold no spaces.
 std::string SplitPath(const std::string& args, std::string& rest) {
     const size_t space = args.find(' ');
@@ -74,14 +69,14 @@ void AddInputCommands(ScenarioPlayer::CommandTable& commands, std::function<void
         if (auto reason = UiDriver::Tap(target)) print(Json{{"tap", path}, {"ignored", *reason}});
     };
     commands["touch"] = [](const std::string& args) {
-        const auto v = Numbers(args, 2, "touch X Y");
-        if (!TestAdOverlay::Press(ScreenPoint(v[0], v[1]))) UiDriver::TouchAt(ScreenPoint(v[0], v[1]));
+        const auto v = ScriptNumbers(args, 2, "touch X Y");
+        if (!TestAdOverlay::Press(ScriptPoint(v[0], v[1]))) UiDriver::TouchAt(ScriptPoint(v[0], v[1]));
         ScenarioPlayer::AdvanceFrames(1);
     };
     commands["drag"] = [node](const std::string& args) {
         std::string rest;
         const std::string path = SplitPath(args, rest);
-        const auto v = Numbers(rest, 3, "drag PATH DX DY SECONDS");
+        const auto v = ScriptNumbers(rest, 3, "drag PATH DX DY SECONDS");
         const auto start = UiDriver::ScreenPointOf(node(path));
         if (!start) ScenarioFail("\"" + path + "\" has no place on the screen to press");
         const auto frames = FramesFor(v[2]);
@@ -104,8 +99,8 @@ void AddInputCommands(ScenarioPlayer::CommandTable& commands, std::function<void
             if (!rest.empty()) ScenarioFail("pointer up takes no coordinates");
             ReleasePointer();
         } else if (verb == "down" || verb == "move") {
-            const auto v = Numbers(rest, 2, "pointer down|move X Y");
-            FeedPointer(verb == "down" ? PointerAction::Down : PointerAction::Move, ScreenPoint(v[0], v[1]));
+            const auto v = ScriptNumbers(rest, 2, "pointer down|move X Y");
+            FeedPointer(verb == "down" ? PointerAction::Down : PointerAction::Move, ScriptPoint(v[0], v[1]));
         } else {
             ScenarioFail("pointer takes down X Y, move X Y or up");
         }

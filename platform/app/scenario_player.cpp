@@ -12,6 +12,7 @@
 #include "app/play_length.h"
 #include "app/scenario_ads.h"
 #include "app/scenario_input.h"
+#include "app/scenario_layout.h"
 #include "app/scenario_services.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
@@ -235,6 +236,7 @@ void ScenarioPlayer::AddCommands() {
     AddServiceCommands(commands_);
     AddInputCommands(
         commands_, [this](const Json& j) { Print(j); }, node);
+    AddLayoutCommands(commands_, [this](const Json& j) { Print(j); });
 
     commands_["screenshot"] = [](const std::string& file) {
         if (file.empty()) ScenarioFail("screenshot needs a file name");

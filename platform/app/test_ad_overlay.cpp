@@ -166,6 +166,14 @@ Vector2 ToCanvas(Vector2 screenPoint) {
     return {screenPoint.x * TestAdOverlay::kCanvasWidth / static_cast<float>(std::max(Screen::width(), 1)),
             screenPoint.y * TestAdOverlay::kCanvasHeight / static_cast<float>(std::max(Screen::height(), 1))};
 }
+// The banner or MREC on screen at a canvas point, the last created on top.
+std::optional<AdView> ViewAt(Vector2 at) {
+    const std::vector<AdView> views = TestAds::AdViews();
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        if (it->loaded && it->shown && TestAdOverlay::ViewRect(*it).Contains(at)) return *it;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 Rect TestAdOverlay::ViewRect(const AdView& view) {
@@ -207,9 +215,10 @@ bool TestAdOverlay::Press(Vector2 screenPoint) {
         }
         return true;
     }
-    const std::vector<AdView> views = TestAds::AdViews();
-    for (auto it = views.rbegin(); it != views.rend(); ++it) {  // the last created lies on top
-        if (it->loaded && it->shown && ViewRect(*it).Contains(at)) return TestAds::ClickAdView(it->id);
-    }
-    return false;
+    const std::optional<AdView> view = ViewAt(at);
+    return view && TestAds::ClickAdView(view->id);
+}
+
+bool TestAdOverlay::Takes(Vector2 screenPoint) {
+    return TestAds::Showing() || ViewAt(ToCanvas(screenPoint));
 }

@@ -35,4 +35,6 @@ void Collect(DrawList& list);
 // A press at a point of the engine's screen (bottom-left origin). True when a test ad took it: any press
 // while a full-screen ad shows (the game underneath gets none), or a press on a banner or MREC.
 bool Press(Vector2 screenPoint);
+// Whether a press there would go to a test ad (as Press decides), without pressing.
+bool Takes(Vector2 screenPoint);
 }  // namespace TestAdOverlay

@@ -1,5 +1,8 @@
 #pragma once
 // Rect: an axis-aligned rectangle given by its corner with the smallest coordinates and its size.
+#include <algorithm>
+#include <optional>
+
 #include "core/math.h"
 
 struct Rect {
@@ -27,6 +30,12 @@ struct Rect {
     // corner do not overlap.
     constexpr bool Overlaps(const Rect& o) const {
         return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
+    }
+    // The area the two share; nothing when they do not overlap.
+    constexpr std::optional<Rect> Intersection(const Rect& o) const {
+        if (!Overlaps(o)) return std::nullopt;
+        return MinMax({std::max(xMin(), o.xMin()), std::max(yMin(), o.yMin())},
+                      {std::min(xMax(), o.xMax()), std::min(yMax(), o.yMax())});
     }
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -1,7 +1,12 @@
 #include "ui/ui_driver.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/game_object.h"
 #include "render/camera.h"
+#include "render/screen.h"
+#include "render/sprite_renderer.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/canvas_group.h"
@@ -12,6 +17,7 @@
 #include "ui/input.h"
 #include "ui/input_field.h"
 #include "ui/mouse_handler.h"
+#include "ui/rect_mask_2d.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
 #include "ui/toggle.h"
@@ -65,6 +71,64 @@ std::optional<std::string> UiDriver::Type(GameObject* node, const std::string& t
     field->SetText(text);
     field->EndEdit();
     return std::nullopt;
+}
+
+GameObject* UiDriver::PressReceiver(Vector2 screenPoint) {
+    if (GameObject* over = EventSystem::Raycast(screenPoint)) {
+        GameObject* press = ExecuteEvents::GetEventHandler<IPointerDownHandler>(over);
+        return press ? press : ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    }
+    const Collider2D* collider = Collider2D::TopmostAtScreen(screenPoint);
+    return collider ? collider->gameObject() : nullptr;
+}
+
+namespace {
+Rect ScreenBox(const std::array<Vector2, 4>& corners) {
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+// The canvas lies on the screen scaled and moved, never turned.
+Rect CanvasRectOnScreen(RectTransform* rt) {
+    const Rect r = rt->canvasRect();
+    return Rect::MinMax(CanvasSpace::CanvasToScreen(r.min()), CanvasSpace::CanvasToScreen(r.max()));
+}
+}  // namespace
+
+std::optional<Rect> UiDriver::ScreenRect(GameObject* node) {
+    if (!node) return std::nullopt;
+    RectTransform* rt = RectTransform::Of(node);
+    if (rt && Canvas::RootOf(node)) return CanvasRectOnScreen(rt);
+    const auto* renderer = node->GetComponent<SpriteRenderer>();
+    const Camera* cam = Camera::main();
+    if (!renderer || !renderer->sprite || !cam) return std::nullopt;
+    const Bounds b = renderer->sprite->bounds();
+    const Transform* t = node->transform();
+    std::array<Vector2, 4> corners;
+    const Vector3 lo = b.min(), hi = b.max();
+    const Vector3 local[4] = {{lo.x, lo.y, 0}, {lo.x, hi.y, 0}, {hi.x, hi.y, 0}, {hi.x, lo.y, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 s = cam->WorldToScreenPoint(t->TransformPoint(local[i]));
+        corners[i] = {s.x, s.y};
+    }
+    return ScreenBox(corners);
+}
+
+std::optional<Rect> UiDriver::VisibleScreenRect(GameObject* node) {
+    std::optional<Rect> visible = ScreenRect(node);
+    if (!visible) return std::nullopt;
+    visible = visible->Intersection(
+        {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    for (Transform* t = node->transform(); t && visible; t = t->parent()) {
+        const RectMask2D* mask = t->gameObject()->GetComponent<RectMask2D>();
+        RectTransform* rt = RectTransform::Of(t->gameObject());
+        if (mask && mask->enabled() && rt) visible = visible->Intersection(CanvasRectOnScreen(rt));
+    }
+    return visible;
 }
 
 Json UiDriver::NodeMembers(const GameObject* node) {

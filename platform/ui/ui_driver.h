@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/math.h"
+#include "core/rect.h"
 #include "core/reflection.h"
 
 class GameObject;
@@ -28,6 +29,19 @@ class UiDriver {
     // `type PATH TEXT`: sets the text of the node's InputField (as typed: the character limit holds and
     // onValueChanged runs) and ends its edit (onEndEdit runs). Nothing when done, else the reason.
     static std::optional<std::string> Type(GameObject* node, const std::string& text);
+
+    // What a press at a screen point (bottom-left origin) reaches, as the next frame's input step would
+    // deliver it: under the topmost UI element there, the node that takes the press (its nearest
+    // pointer-down handler upwards, else its nearest click handler), null when that element has
+    // neither; with no UI element there, the node of the topmost world collider.
+    static GameObject* PressReceiver(Vector2 screenPoint);
+    // The node's rectangle on the screen (bottom-left origin, axis-aligned around any rotation): a UI
+    // node's rect, else the bounds of its sprite renderer's sprite seen through the main camera.
+    // Nothing for a node with neither.
+    static std::optional<Rect> ScreenRect(GameObject* node);
+    // The part of ScreenRect left inside the enabled RectMask2Ds of the node and its ancestors and
+    // inside the screen; nothing when no area is left.
+    static std::optional<Rect> VisibleScreenRect(GameObject* node);
 
     // The node line's "text" (its Text, else its InputField), "fill" (its Image's fill amount),
     // "groupAlpha" (its CanvasGroup's own alpha) and "button" ({"enabled", "interactable", "onClick":

@@ -184,6 +184,8 @@ TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
         {"ads init Max maybe", "maybe"},
         {"ads", "ads takes"},
         {"bound DOPlay", "TYPE.METHOD"},
+        {"hit? 270", "hit? X Y"},
+        {"hit? here there", "hit? X Y"},
     };
     for (const Case& c : cases) {
         const Result r = Run(std::string("scene Probe\n# a comment\n\n") + c.line + "\nget /Star\n");
@@ -201,6 +203,73 @@ TEST_F(ScenarioPlayerTest, BoundListsEveryButtonOfAMethodWithItsState) {
     EXPECT_EQ(r.lines[0],
               Json::parse(R"({"bound": [{"path": "/Canvas/Go", "active": true, "enabled": true}]})"));
     EXPECT_EQ(r.lines[1], Json::parse(R"({"bound": []})"));
+}
+
+TEST_F(ScenarioPlayerTest, HitReportsWhatAPressWouldReachThroughTheRealHitTest) {
+    struct Case {
+        const char* point;
+        Json hit;
+    } cases[] = {
+        {"110 280", "/Canvas/Under"},  // on its child image: the press goes up to the button
+        {"80 280", "/Canvas/Under"},
+        {"160 280", nullptr},  // the plain image over the button's right half
+        {"420 280", "/Canvas/Viewport/Item"},
+        {"420 220", nullptr},  // the item's part outside its mask
+        {"270 768", "/Bead"},  // no UI there: the world collider
+        {"20 900", nullptr},
+    };
+    std::string script = "scene Layout\n";
+    for (const Case& c : cases) script += std::string("hit? ") + c.point + "\n";
+    const Result r = Run(script);
+    ASSERT_EQ(r.status, 0) << r.lines.back();
+    ASSERT_EQ(r.lines.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(r.lines[i], (Json{{"hit", cases[i].hit}, {"ad", false}})) << cases[i].point;
+}
+
+TEST_F(ScenarioPlayerTest, HitSaysWhenATestAdTakesThePressInstead) {
+    AdView banner;
+    banner.loaded = banner.shown = true;
+    const int id = TestAds::CreateAdView(banner);  // 320 × 50 points at the bottom: y 885 to 960, x 30 to 510
+    const Result r = Run("scene Layout\nhit? 270 930\nhit? 10 930\nhit? 270 768\n");
+    ASSERT_EQ(r.status, 0) << r.lines.back();
+    EXPECT_EQ(r.lines[0], Json::parse(R"({"hit": null, "ad": true})"));
+    EXPECT_EQ(r.lines[1], Json::parse(R"({"hit": null, "ad": false})"));
+    EXPECT_EQ(r.lines[2], Json::parse(R"({"hit": "/Bead", "ad": false})"));
+
+    TestAds::SetState(AdFormat::Interstitial, TestAdState::Manual);
+    FullScreenAd ad;
+    ad.sdk = "Max";
+    TestAds::ShowFullScreen(ad);
+    const Result covered = Run("scene Layout\nhit? 270 768\n");
+    EXPECT_EQ(covered.lines.at(0), Json::parse(R"({"hit": null, "ad": true})"));
+    TestAds::Close(false);
+    TestAds::DestroyAdView(id);
+}
+
+TEST_F(ScenarioPlayerTest, ButtonsListsTheActiveOnesWithTheirRectanglesClippedByMasksAndTheScreen) {
+    const Result r =
+        Run("scene Layout\nbuttons?\nget /Canvas/Viewport/Item\nget /Bead\nget /Canvas/Label\n"
+            "get /Main Camera\n");
+    ASSERT_EQ(r.status, 0) << r.lines.back();
+    EXPECT_EQ(r.lines[0], Json::parse(R"({"buttons": [
+        {"path": "/Canvas/Under", "enabled": true, "screenRect": [70, 255, 100, 50], "visibleRect": [70, 255, 100, 50]},
+        {"path": "/Canvas/Viewport/Item", "enabled": true, "screenRect": [370, 205, 100, 100],
+         "visibleRect": [370, 255, 100, 50]},
+        {"path": "/Canvas/Edge", "enabled": true, "screenRect": [470, 555, 100, 50], "visibleRect": [470, 555, 70, 50]},
+        {"path": "/Canvas/Locked", "enabled": false, "screenRect": [245, 455, 50, 50],
+         "visibleRect": [245, 455, 50, 50]}]})"));
+    EXPECT_EQ(r.lines[1]["screenRect"], Json::parse("[370, 205, 100, 100]"));
+    // A sprite renderer's rectangle: its sprite's bounds through the camera, around the node.
+    const Json& bead = r.lines[2]["screenRect"];
+    ASSERT_TRUE(bead.is_array()) << r.lines[2];
+    EXPECT_GT(bead[2].get<double>(), 0);
+    EXPECT_NEAR(bead[0].get<double>() + bead[2].get<double>() / 2, 270, 1e-3);
+    EXPECT_NEAR(bead[1].get<double>() + bead[3].get<double>() / 2, 768, 1e-3);
+    // A text's colour, where there is neither a sprite renderer nor an image.
+    EXPECT_EQ(r.lines[3]["color"], Json::parse("[1.0, 0.0, 0.0, 1.0]"));
+    EXPECT_EQ(r.lines[4]["screenRect"], nullptr);
+    EXPECT_EQ(r.lines[4]["color"], nullptr);
 }
 
 TEST_F(ScenarioPlayerTest, AdCommandsSetTheStandInsAndQueriesDrainTheirRecords) {
