@@ -11,9 +11,11 @@
 #include "core/random.h"
 #include "core/transform.h"
 #include "game_state_fixture.h"
+#include "kill_points.h"
 #include "sdk/test_ads.h"
 #include "services/date_time.h"
 #include "storage/player_prefs.h"
+#include "temp_dir.h"
 #include "ui/text.h"
 
 namespace {
@@ -144,6 +146,35 @@ TEST_F(FortuneWheelTest, APrizeOnAFullWalletStopsAtTheLargestBalance) {
     EXPECT_TRUE(Logged(Log(), "beyond what the wallet holds"));
     Seconds(7.7f);
     EXPECT_EQ(Text("Count"), "2147483647");
+}
+
+// A spin killed at every point between its writes: the next run finds the wallet, the first spin's
+// flags and the daily time all as they were, or all with the spin, never a prize without its flags
+// (which would make the next spin free again).
+TEST_F(FortuneWheelTest, ASpinKilledAtAnyPointPaysItsPrizeOnlyTogetherWithItsFlagsAndDailyTime) {
+    TempDir dir;
+    FortuneWheelManager* wheel = Load();
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed after change " + std::to_string(killAt));
+        ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("GemsTotal", 100);
+        const Ending ending = RunKilledAt(dir.path(), killAt, [&] { wheel->TurnWheel(); });
+        ASSERT_NE(ending, Ending::Failed);
+        ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+        const int gems = PlayerPrefs::GetInt("GemsTotal");
+        const bool flags = PlayerPrefs::GetInt("SpinFlag") == 1 && PlayerPrefs::GetInt("SpinOneTime") == 1;
+        const bool dated = PlayerPrefs::HasKey("SavedDate");
+        const bool unflagged = !PlayerPrefs::HasKey("SpinFlag") && !PlayerPrefs::HasKey("SpinOneTime");
+        PlayerPrefs::Close();
+        const bool before = gems == 100 && unflagged && !dated;
+        const bool after = gems > 100 && flags && dated;
+        if (ending == Ending::Finished) {
+            EXPECT_TRUE(after) << gems;
+            break;
+        }
+        EXPECT_TRUE(before || after) << gems << " flags " << flags << " dated " << dated;
+    }
 }
 
 TEST_F(FortuneWheelTest, GetRewardStoresTheNextDayAndTheTimerCountsItDown) {

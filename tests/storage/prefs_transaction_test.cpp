@@ -1,45 +1,16 @@
 // Changes of several keys made as one: a process killed at any point between their writes leaves all
 // of them or none, and a commit the disk refuses leaves none.
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/log.h"
-#include "storage/player_prefs.h"
-#include "storage/prefs_file.h"
+#include "kill_points.h"
 #include "temp_dir.h"
 
 namespace {
-
-// How a child process that ran a change ended.
-enum class Ending { Killed, Finished, Failed };
-
-// Runs `change` on the store of `dir` in a child process that is killed right after the `killAt`-th
-// statement that changes the file (1 is the first).
-Ending RunKilledAt(const std::filesystem::path& dir, int killAt, const std::function<void()>& change) {
-    PlayerPrefs::Close();
-    const pid_t child = fork();
-    if (child < 0) return Ending::Failed;
-    if (child == 0) {
-        if (!PlayerPrefs::Open(dir)) _exit(3);
-        int changes = 0;
-        PrefsFile::SetAfterWriteHook([&] {
-            if (++changes == killAt) raise(SIGKILL);
-        });
-        change();
-        _exit(0);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return Ending::Failed;
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return Ending::Killed;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ending::Finished : Ending::Failed;
-}
 
 class PrefsTransactionTest : public ::testing::Test {
   protected:
