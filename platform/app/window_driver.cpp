@@ -186,9 +186,9 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
         error = std::string("SDL video does not start: ") + SDL_GetError();
         return 1;
     }
-    SDL_Window* sdlWindow =
-        SDL_CreateWindow("Bridal Duel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screenshot::kWidth,
-                         Screenshot::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* sdlWindow = SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                             SDL_WINDOWPOS_CENTERED, Screenshot::kWidth, Screenshot::kHeight,
+                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     std::unique_ptr<RenderBackend> backend = sdlWindow ? RenderBackend::ForWindow(sdlWindow, error) : nullptr;
     if (!backend) {
         if (sdlWindow) {

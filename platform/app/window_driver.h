@@ -20,6 +20,7 @@ bool WindowAvailable(std::string& whyNot);
 struct WindowRun {
     std::string scene;              // loaded once the window is open
     std::optional<double> seconds;  // close after this much play (at least one frame is drawn)
+    std::string title = "Bridal Duel";
 };
 
 // Opens the window and plays until it closes. `opened` is false (with `error`) when no window could be
