@@ -84,6 +84,8 @@ void FortuneWheelManager::Start() {
 // ---- the spin ----
 
 void FortuneWheelManager::TurnWheel() {
+    // A tap on the shrinking button during a spin would have an ad paid for with nothing to spin.
+    if (Turning()) return;
     Debug::Log(std::to_string(ourGems));
     DressUpRig::SetActive(Child(spinScreen, 4), false);
     if (GameObject* button = Child(spinScreen, 2))

@@ -314,23 +314,23 @@ bool PrefsFile::Prepare() {
 }
 
 void PrefsFile::Run(sqlite3_stmt* statement, const char* what, const std::string& key) {
-    if (transaction_ == Transaction::Failed) return;  // logged when it failed; the rest stays in memory
-    int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) {
+    // Once a write of a transaction failed (logged), the rest of it stays in memory.
+    const bool tried = transaction_ != Transaction::Failed;
+    if (tried && sqlite3_step(statement) != SQLITE_DONE) {
+        const std::string failed = "PlayerPrefs: could not " + std::string(what) + " \"" + key + "\" in " +
+                                   path_ + ": " + sqlite3_errmsg(db_.get());
         if (transaction_ == Transaction::Open) {
-            Debug::LogError("PlayerPrefs: could not " + std::string(what) + " \"" + key + "\" in " + path_ +
-                            ": " + sqlite3_errmsg(db_.get()) +
-                            "; none of the changes made together with it is saved, they are kept for this "
-                            "run only");
+            Debug::LogError(
+                failed +
+                "; none of the changes made together with it is saved, they are kept for this run only");
             Abandon();
         } else {
-            Debug::LogError("PlayerPrefs: could not " + std::string(what) + " \"" + key + "\" in " + path_ +
-                            ": " + sqlite3_errmsg(db_.get()) + "; the change is kept for this run only");
+            Debug::LogError(failed + "; the change is kept for this run only");
         }
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (AfterWrite()) AfterWrite()();
+    if (tried && AfterWrite()) AfterWrite()();
 }
 
 void PrefsFile::Abandon() {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Scripts/FortuneWheelManager.h"
+#include "Scripts/MaxMediationManager.h"
 #include "core/random.h"
 #include "core/transform.h"
 #include "game_state_fixture.h"
@@ -112,6 +113,23 @@ TEST_F(FortuneWheelTest, ADailyTimeResetDuringTheFirstCongratulationCountsItsPri
     EXPECT_FLOAT_EQ(wheel->_finalAngle, rested);
     EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), wallet);
     EXPECT_EQ(PlayerPrefs::GetString("SavedDate"), due) << "no spin, so the daily time stays";
+}
+
+// The first prize puts the ad badge up at once: a second tap while the free spin turns (the button is
+// still shrinking) must not have the player watch an ad for a spin that cannot start.
+TEST_F(FortuneWheelTest, ATapWhileTheWheelTurnsAsksForNoAdAndPaysNothing) {
+    FortuneWheelManager* wheel = Load();
+    MaxMediationManager::Instance();
+    Seconds(4);  // the ad manager starts and loads a rewarded ad
+    wheel->TurnWheel();
+    const int wallet = PlayerPrefs::GetInt("GemsTotal");
+    ASSERT_TRUE(BadgeShown());
+    Seconds(0.2f);
+    wheel->TurnWheel();
+    Frames(2);
+    EXPECT_FALSE(TestAds::Showing().has_value());
+    Seconds(4);
+    EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), wallet);
 }
 
 // The gem offer (or anything else) changed the wallet after the menu started: the counter counts up
