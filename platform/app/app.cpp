@@ -52,10 +52,10 @@ bool StartServices(const AppOptions& o) {
     if (!PlayerPrefs::Open(dataDir)) {
         // One copy of the game per data folder: a second one would write its gems over the first's.
         if (PlayerPrefs::HeldByAnotherCopy()) {
-            std::fprintf(stderr,
-                         "bridal-duel: another copy of the game is running on the data folder %s; close it "
-                         "first (or give this one another --data-dir)\n",
-                         dataDir.c_str());
+            const std::string message = "Another copy of the game is running on the data folder " + dataDir +
+                                        "; close it first (or give this one another --data-dir).";
+            std::fprintf(stderr, "bridal-duel: %s\n", message.c_str());
+            if (!o.headless) ShowStartFailure(message);
             return false;
         }
         std::fprintf(stderr, "bridal-duel: the game's progress cannot be saved in this run (see the log)\n");

@@ -180,6 +180,10 @@ bool WindowAvailable(std::string& whyNot) {
     return true;
 }
 
+void ShowStartFailure(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bridal Duel", message.c_str(), nullptr);
+}
+
 int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
     opened = false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

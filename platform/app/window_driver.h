@@ -23,6 +23,10 @@ struct WindowRun {
     std::string title = "Bridal Duel";
 };
 
+// A message box for a player who started the game from the desktop and sees no terminal (nothing
+// when no display can show one).
+void ShowStartFailure(const std::string& message);
+
 // Opens the window and plays until it closes. `opened` is false (with `error`) when no window could be
 // opened: nothing has run then. Returns the exit status.
 int RunWindow(const WindowRun& run, bool& opened, std::string& error);

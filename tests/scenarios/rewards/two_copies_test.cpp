@@ -68,7 +68,7 @@ TEST(TwoCopies, ASecondCopyOnAFolderInUseRefusesToStartAndWritesNothing) {
     int status = 0;
     const std::string second = Play(data, dir / "second.scenario", status);
     EXPECT_NE(status, 0);
-    EXPECT_NE(second.find("another copy of the game is running on the data folder " + data.string()),
+    EXPECT_NE(second.find("Another copy of the game is running on the data folder " + data.string()),
               std::string::npos)
         << second;
 
