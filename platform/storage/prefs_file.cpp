@@ -264,7 +264,7 @@ PrefsFileOpening PrefsFile::Open(const std::string& path) {
         opening.reason = raw ? sqlite3_errmsg(raw) : "out of memory";
         return opening;
     }
-    sqlite3_busy_timeout(raw, 2000);  // another running copy of the game may hold the write lock briefly
+    sqlite3_busy_timeout(raw, 2000);  // another program reading the file may hold its lock briefly
     // Closing would fold a leftover log into the file; a file found damaged must be moved aside untouched.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (auto failure = CheckAndRead(raw, path, opening.rows)) {
