@@ -4,8 +4,8 @@
 
 #include "MiniGameScene.h"
 #include "Script/FirebaseAnalytics.h"
+#include "Scripts/GemWallet.h"
 #include "Scripts/MaxMediationManager.h"
-#include "Scripts/PrefsKeys.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/reflection.h"
@@ -207,7 +207,7 @@ bool LeftRightMiniGame::Pay(int gems) {
     GameObject* fly = Named("GemFly");
     GameObject* target = Named("pos");
     if (fly && target) fly->transform()->DOMove(target->transform()->localPosition(), 1);
-    PrefsKeys::GemsTotal.Set(PrefsKeys::GemsTotal.Get() + gems);
+    GemWallet::Add(gems);
     return true;
 }
 

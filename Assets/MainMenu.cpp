@@ -5,6 +5,7 @@
 #include "Script/Utility/GameManager.h"
 #include "Script/Utility/SceneCheck.h"
 #include "Scripts/BGSoundScript.h"
+#include "Scripts/FortuneWheelManager.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
 #include "UlvaneAds/Scripts/UlvaneAds.h"
@@ -256,6 +257,8 @@ Routine MainMenu::OpenSpinCall() {
 
 void MainMenu::SpinBack_fun() {
     if (!ready_) return;
+    // A paid spin plays out to its prize on screen.
+    if (auto* wheel = FindObjectOfType<FortuneWheelManager>(true); wheel && wheel->Turning()) return;
     Play(&SoundManager::bottomBtnsinMainMenu);
     SpinBackBtn->SetActive(false);
     spinObj->SetActive(false);

@@ -3,6 +3,7 @@
 // spending. The ad manager calls the reward steps back only when the reward was earned.
 #include "Scripts/DressUp_Scene.h"
 #include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/GemWallet.h"
 #include "Scripts/MaxMediationManager.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
@@ -23,8 +24,7 @@ void DressUp_Scene::UseForEver() {
 
 void DressUp_Scene::OnComplete() {
     if (!ready_) return;
-    totalReward = PrefsKeys::GemsTotal.Get() + 500;
-    PrefsKeys::GemsTotal.Set(totalReward);
+    totalReward = GemWallet::Add(500);
     SoundManager::Instance()->Play(SoundManager::Instance()->profileBtn);
     CloseNotEnoughCoins();
     SetText(Child(gemBar, 1), std::to_string(PrefsKeys::GemsTotal.Get()));

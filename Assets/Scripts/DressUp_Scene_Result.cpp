@@ -4,6 +4,7 @@
 #include "Script/FirebaseAnalytics.h"
 #include "Scripts/DressUp_Scene.h"
 #include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/GemWallet.h"
 #include "Scripts/MaxMediationManager.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
@@ -158,7 +159,7 @@ void DressUp_Scene::ClaimBtnCall() {
 }
 
 void DressUp_Scene::PayReward() {
-    PrefsKeys::GemsTotal.Set(PrefsKeys::GemsTotal.Get() + reward);
+    GemWallet::Add(reward);
 }
 
 void DressUp_Scene::FlyGems(GameObject* gemTarget, float flight) {

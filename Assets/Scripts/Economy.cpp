@@ -4,11 +4,13 @@
 #include <string>
 
 #include "Scripts/DressUp_Scene.h"
+#include "Scripts/GemWallet.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
 #include "core/log.h"
 #include "core/reflection.h"
 #include "core/transform.h"
+#include "storage/player_prefs.h"
 #include "tween/tweener.h"
 #include "ui/button.h"
 #include "ui/text.h"
@@ -84,12 +86,14 @@ void Economy::Demand() {
         return;
     }
 
-    PrefsKeys::GemsTotal.Set(balance - cost);
-    TotalGems = balance - cost;
-    purchaseItem->SetActive(false);
-    if (Transform* itemButton = purchaseItem->transform()->parent()) {
-        if (auto* button = itemButton->gameObject()->GetComponent<Button>()) button->SetEnabled(true);
-        PrefsKeys::SetItemPurchased(itemButton->gameObject()->name());
+    Transform* itemButton = purchaseItem->transform()->parent();
+    {
+        PlayerPrefs::Transaction purchase;  // the price and the unlock are stored together, or neither
+        TotalGems = GemWallet::Add(-cost);
+        if (itemButton) PrefsKeys::SetItemPurchased(itemButton->gameObject()->name());
     }
+    purchaseItem->SetActive(false);
+    if (itemButton)
+        if (auto* button = itemButton->gameObject()->GetComponent<Button>()) button->SetEnabled(true);
     if (Text* gems = ChildText(scene->gemBar, 1)) gems->text = std::to_string(PrefsKeys::GemsTotal.Get());
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/GemWallet.h"
 #include "Scripts/MaxMediationManager.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
@@ -14,6 +15,7 @@
 #include "core/reflection.h"
 #include "core/time.h"
 #include "core/transform.h"
+#include "storage/player_prefs.h"
 #include "tween/tween.h"
 #include "ui/image.h"
 #include "ui/text.h"
@@ -55,6 +57,17 @@ Text* TextOf(GameObject* node) {
     return node ? node->GetComponent<Text>() : nullptr;
 }
 
+const Prize* PrizeAt(int rest) {
+    const Prize* prize = std::find_if(std::begin(kPrizes), std::end(kPrizes),
+                                      [rest](const Prize& p) { return p.rest == rest; });
+    return prize == std::end(kPrizes) ? nullptr : prize;
+}
+
+// Where a spin to `finalAngle` comes to rest: the remainder of a division by 360 (sign of the dividend).
+int RestOf(float finalAngle) {
+    return static_cast<int>(std::fmod(finalAngle, 360.0f));
+}
+
 // A number as the log shows it: whole numbers plainly, others with their fraction.
 std::string Number(double value) {
     char text[32];
@@ -71,6 +84,8 @@ void FortuneWheelManager::Start() {
 // ---- the spin ----
 
 void FortuneWheelManager::TurnWheel() {
+    // A tap on the shrinking button during a spin would have an ad paid for with nothing to spin.
+    if (Turning()) return;
     Debug::Log(std::to_string(ourGems));
     DressUpRig::SetActive(Child(spinScreen, 4), false);
     if (GameObject* button = Child(spinScreen, 2))
@@ -85,14 +100,54 @@ void FortuneWheelManager::TurnWheel() {
 }
 
 void FortuneWheelManager::CompleteMethod() {
-    WheelSpin();
+    WheelSpin(true);
 }
 
-void FortuneWheelManager::WheelSpin() {
-    _currentLerpRotationTime = 0;
+bool FortuneWheelManager::Turning() const {
+    return startPending_ || helper;
+}
+
+void FortuneWheelManager::WheelSpin(bool afterAd) {
+    if (Turning()) return;  // a spin at a time
     _sectorsAngles = {45, 90, 135, 180, 225, 270, 315, 360};
     const float angle = _sectorsAngles[static_cast<size_t>(Random::RangeInclusive(0, 7))];
-    _finalAngle = -(angle + 2160);  // six full turns and the sector, turning clockwise
+    const float finalAngle = -(angle + 2160);  // six full turns and the sector, turning clockwise
+    const Prize* prize = PrizeAt(RestOf(finalAngle));
+    if (!prize) {
+        Debug::LogError("FortuneWheelManager: the wheel would rest at " + std::to_string(RestOf(finalAngle)) +
+                        ", which is no sector; no spin");
+        return;
+    }
+    // The spin is paid for: its prize, the first spin's flags and the next daily time are stored now
+    // and together, before the wheel turns, so that nothing that happens during the turn can lose them.
+    bool first = false;
+    int credited = 0;  // less than the prize at the wallet's top
+    {
+        PlayerPrefs::Transaction spin;
+        GetReward();  // the daily time moves with a spin that happens, and only then
+        const int before = PrefsKeys::GemsTotal.Get();
+        credited = GemWallet::Add(prize->gems) - before;
+        // The first prize makes every later spin wait for an ad, from this moment on.
+        if (PrefsKeys::SpinFlag.Get() == 0) {
+            PrefsKeys::SpinOneTime.Set(1);
+            PrefsKeys::SpinFlag.Set(1);
+            first = true;
+        }
+    }
+    if (first) DressUpRig::SetActive(Child(SpinBtn, 0), true);
+    achievedGems = prize->gems;
+    uncounted_ = credited;
+    Debug::Log(std::to_string(PrefsKeys::GemsTotal.Get()));
+    startPending_ = true;
+    StartCoroutine(Turn(finalAngle, afterAd));
+}
+
+Routine FortuneWheelManager::Turn(float finalAngle, bool afterAd) {
+    // The reward arrives while its ad still shows: the wheel turns once the player is back.
+    while (afterAd && MaxMediationManager::Instance()->IsRewardedAdShowing()) co_await NextFrame{};
+    startPending_ = false;
+    _currentLerpRotationTime = 0;
+    _finalAngle = finalAngle;
     helper = true;
 }
 
@@ -111,25 +166,14 @@ void FortuneWheelManager::Update() {
 void FortuneWheelManager::GiveAwardByAngle() {
     if (!helper) return;
     helper = false;
-    const int rest = static_cast<int>(_startAngle);
-    const Prize* prize = std::find_if(std::begin(kPrizes), std::end(kPrizes),
-                                      [rest](const Prize& p) { return p.rest == rest; });
-    if (prize == std::end(kPrizes)) {
-        Debug::LogError("FortuneWheelManager: the wheel rests at " + std::to_string(rest) +
-                        ", which is no sector; no prize");
+    // The prize of this rest was stored when the spin was paid for; here it shows.
+    const Prize* prize = PrizeAt(static_cast<int>(_startAngle));
+    if (!prize) {
+        Debug::LogError("FortuneWheelManager: the wheel rests at " +
+                        std::to_string(static_cast<int>(_startAngle)) + ", which is no sector");
         return;
     }
-    achievedGems = prize->gems;
-    uncounted_ = achievedGems;
-    PrefsKeys::GemsTotal.Set(PrefsKeys::GemsTotal.Get() + achievedGems);
     if (Text* text = TextOf(Child(spinScreen, 3))) text->text = prize->text;
-    Debug::Log(std::to_string(PrefsKeys::GemsTotal.Get()));
-    // The first prize makes every later spin wait for an ad, from this moment on.
-    if (PrefsKeys::SpinFlag.Get() == 0) {
-        PrefsKeys::SpinOneTime.Set(1);
-        PrefsKeys::SpinFlag.Set(1);
-        DressUpRig::SetActive(Child(SpinBtn, 0), true);
-    }
     StartCoroutine(CongratsAnimation());
 }
 
@@ -145,9 +189,13 @@ Routine FortuneWheelManager::CongratsAnimation() {
     if (prizeText) prizeText->DOFade(0, 1);
     co_await WaitForSeconds(1);
     sound->Play(sound->scoreCalculate);
+    // The counter counts up to the wallet as it is now (the gem offer may have changed it since the
+    // menu started), from what it held before this prize.
+    const int wallet = PrefsKeys::GemsTotal.Get();
+    ourGems = wallet - uncounted_;
     uncounted_ = 0;
     Tween::To(
-        this, [this] { return ourGems; }, [this](int v) { ourGems = v; }, ourGems + achievedGems, 0.5f)
+        this, [this] { return ourGems; }, [this](int v) { ourGems = v; }, wallet, 0.5f)
         .OnUpdate([this] { ShowCount(); });
     if (spinScreen) {
         spinScreen->SetActive(false);
@@ -167,7 +215,7 @@ void FortuneWheelManager::GetReward() {
     // A congratulation stopped here would never count its prize, nor clear its prize line: the counter
     // shows the prize at once and the line fades, so that it does not stand over the next spin.
     if (uncounted_ > 0) {
-        ourGems += uncounted_;
+        ourGems = PrefsKeys::GemsTotal.Get();
         uncounted_ = 0;
         ShowCount();
         if (Text* prizeText = TextOf(Child(spinScreen, 3))) {

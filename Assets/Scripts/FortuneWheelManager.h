@@ -6,9 +6,10 @@
 // rewarded ad. The component also keeps the time of the next daily spin, 24 h after the last reward,
 // in "SavedDate", and counts it down while the menu is open.
 //
-// The first prize writes "SpinFlag" and "SpinOneTime" at once, with the prize, so that a reset of the
-// daily time during the congratulation cannot leave the next spin free; and such a reset counts the
-// prize onto the gem counter at once, so that the counter never falls behind the wallet.
+// A spin's prize is decided and stored the moment the spin is paid for (the free spin's tap, or the
+// rewarded ad's reward), in one change with the first spin's flags and the next daily time; the wheel
+// then turns, once the ad has gone, to the sector drawn, and the spin screen cannot be closed while it
+// does (Turning). The gem counter counts up to the wallet as it is when the count starts.
 #include <vector>
 
 #include "core/component.h"
@@ -34,9 +35,12 @@ class FortuneWheelManager : public Component {
     void Update() override;
 
     void TurnWheel();
+    // A spin is paid for and has not come to rest yet (waiting for its ad to go, or turning).
+    bool Turning() const;
     // The rewarded ad's action of a paid spin: the spin starts.
     void CompleteMethod();
-    void WheelSpin();
+    // Decides and pays the prize, then turns the wheel to it (after a rewarded ad: once the ad has gone).
+    void WheelSpin(bool afterAd = false);
     void GiveAwardByAngle();
     Routine CongratsAnimation();
     void GetReward();
@@ -46,6 +50,8 @@ class FortuneWheelManager : public Component {
   private:
     // Writes `ourGems` into the gem counter.
     void ShowCount();
+    Routine Turn(float finalAngle, bool afterAd);
 
-    int uncounted_ = 0;  // a prize paid whose congratulation has not counted it up on the counter yet
+    int uncounted_ = 0;          // gems paid that the gem counter has not counted up yet
+    bool startPending_ = false;  // a spin is paid for and has not started turning yet
 };

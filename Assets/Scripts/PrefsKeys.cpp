@@ -11,7 +11,16 @@ std::string PurchasedKey(std::string_view item) {
 }  // namespace
 
 int IntKey::Get() const {
-    return PlayerPrefs::GetInt(std::string(key), absent);
+    const std::string name(key);
+    const PrefValue value = PlayerPrefs::Lookup(name);
+    if (const int* number = std::get_if<int>(&value)) return *number;
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+        constexpr size_t kShown = 40;
+        Debug::LogWarning("The stored \"" + name + "\" is the text \"" + text->substr(0, kShown) +
+                          (text->size() > kShown ? "..." : "") + "\", not a whole number; it reads as " +
+                          std::to_string(absent));
+    }
+    return absent;
 }
 
 void IntKey::Set(int value) const {

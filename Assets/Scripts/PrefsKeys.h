@@ -2,10 +2,11 @@
 // Every key the game keeps in the persistent store, with its type and the value it reads as while
 // absent. Game code reaches the store only through these:
 //
-//   PrefsKeys::GemsTotal.Set(PrefsKeys::GemsTotal.Get() - cost);
 //   if (PrefsKeys::ItemPurchased(item->name())) ...
 //
-// Values are written at once; only "REMOVE_ADS" is flushed right after its write.
+// Values are written at once; only "REMOVE_ADS" is flushed right after its write. The balance
+// "GemsTotal" changes only through GemWallet::Add; a change of several keys together goes in one
+// PlayerPrefs::Transaction.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ namespace PrefsKeys {
 
 struct IntKey {
     std::string_view key;
-    int absent = 0;  // what Get returns while the key was never written
+    int absent = 0;  // what Get returns while the key was never written (or holds a text: logged)
     bool flushAfterWrite = false;
 
     int Get() const;

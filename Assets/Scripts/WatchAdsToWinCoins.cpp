@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/GemWallet.h"
 #include "Scripts/MaxMediationManager.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
@@ -62,12 +63,12 @@ Routine WatchAdsToWinCoins::HideAfterShrink() {
 void WatchAdsToWinCoins::CompleteMethod() {
     DressUpRig::SetActive(watchAdsPanel, false);
     const int before = PrefsKeys::GemsTotal.Get();
-    PrefsKeys::GemsTotal.Set(before + 500);
+    const int after = GemWallet::Add(500);
     SoundManager* sound = SoundManager::Instance();
     sound->Play(sound->scoreCalculate);
     auto shown = std::make_shared<int>(before);
     Tween::To(
-        this, [shown] { return *shown; }, [shown](int v) { *shown = v; }, before + 500, 0.5f)
+        this, [shown] { return *shown; }, [shown](int v) { *shown = v; }, after, 0.5f)
         .OnUpdate([this, shown] {
             GameObject* count = Child(gembar, 1);
             if (Text* text = count ? count->GetComponent<Text>() : nullptr)

@@ -37,6 +37,9 @@ namespace {
 constexpr double kFallbackShotEvery = 0.5;
 constexpr const char* kFallbackStoryboard = "storyboard";
 
+// False when this run's progress cannot be saved: the window's title tells the player.
+bool progressSaved = true;
+
 bool StartServices(const AppOptions& o) {
     const AppPaths paths = FindAppPaths(o.assetsDir);
     Random::InitState(o.seed);
@@ -46,7 +49,18 @@ bool StartServices(const AppOptions& o) {
     if (o.headless) Application::SetReachabilityOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     SetAdServerHost(o.adServer ? *o.adServer : o.headless ? std::nullopt : std::optional<std::string>(""));
     const std::string dataDir = o.dataDir ? *o.dataDir : PlayerPrefs::DefaultDataDir();
-    if (!PlayerPrefs::Open(dataDir)) Debug::LogWarning("the game's progress will not be saved in this run");
+    if (!PlayerPrefs::Open(dataDir)) {
+        // One copy of the game per data folder: a second one would write its gems over the first's.
+        if (PlayerPrefs::HeldByAnotherCopy()) {
+            const std::string message = "Another copy of the game is running on the data folder " + dataDir +
+                                        "; close it first (or give this one another --data-dir).";
+            std::fprintf(stderr, "bridal-duel: %s\n", message.c_str());
+            if (!o.headless) ShowStartFailure(message);
+            return false;
+        }
+        std::fprintf(stderr, "bridal-duel: the game's progress cannot be saved in this run (see the log)\n");
+        progressSaved = false;
+    }
     Resources::SetRoots({paths.assets + "/Resources", paths.generatedArt});
     AudioEngine::Init(o.headless ? AudioEngine::Mode::Null : AudioEngine::Mode::Mixer,
                       {paths.assets + "/Resources", paths.generatedSound});
@@ -176,7 +190,9 @@ int RunWithoutDisplay(AppOptions o, const std::string& why) {
 int RunWindowOrFallback(const AppOptions& o) {
     bool opened = false;
     std::string error;
-    const int status = RunWindow({FirstScene(o), o.seconds}, opened, error);
+    const int status = RunWindow(
+        {FirstScene(o), o.seconds, progressSaved ? "Bridal Duel" : "Bridal Duel (progress cannot be saved)"},
+        opened, error);
     if (!opened) return RunWithoutDisplay(o, error);
     if (status != 0) std::fprintf(stderr, "bridal-duel: %s\n", error.c_str());
     return status;

@@ -180,15 +180,19 @@ bool WindowAvailable(std::string& whyNot) {
     return true;
 }
 
+void ShowStartFailure(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bridal Duel", message.c_str(), nullptr);
+}
+
 int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
     opened = false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL video does not start: ") + SDL_GetError();
         return 1;
     }
-    SDL_Window* sdlWindow =
-        SDL_CreateWindow("Bridal Duel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screenshot::kWidth,
-                         Screenshot::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* sdlWindow = SDL_CreateWindow(run.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                             SDL_WINDOWPOS_CENTERED, Screenshot::kWidth, Screenshot::kHeight,
+                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     std::unique_ptr<RenderBackend> backend = sdlWindow ? RenderBackend::ForWindow(sdlWindow, error) : nullptr;
     if (!backend) {
         if (sdlWindow) {

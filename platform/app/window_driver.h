@@ -20,7 +20,12 @@ bool WindowAvailable(std::string& whyNot);
 struct WindowRun {
     std::string scene;              // loaded once the window is open
     std::optional<double> seconds;  // close after this much play (at least one frame is drawn)
+    std::string title = "Bridal Duel";
 };
+
+// A message box for a player who started the game from the desktop and sees no terminal (nothing
+// when no display can show one).
+void ShowStartFailure(const std::string& message);
 
 // Opens the window and plays until it closes. `opened` is false (with `error`) when no window could be
 // opened: nothing has run then. Returns the exit status.

@@ -6,6 +6,7 @@
 
 #include "core/log.h"
 #include "storage/damaged_file.h"
+#include "storage/folder_lock.h"
 #include "storage/prefs_store.h"
 
 namespace fs = std::filesystem;
@@ -15,6 +16,16 @@ namespace {
 std::unique_ptr<PrefsStore>& Slot() {
     static std::unique_ptr<PrefsStore> store;
     return store;
+}
+
+FolderLock& Lock() {
+    static FolderLock lock;
+    return lock;
+}
+
+bool& HeldElsewhere() {
+    static bool held = false;
+    return held;
 }
 
 PrefsStore& Current() {
@@ -45,6 +56,20 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) return UseMemory("cannot create the data folder " + dataDir + ": " + ec.message());
+    // Two copies of the game on one folder would each write their own balance over the other's.
+    std::string lockError;
+    switch (Lock().Take(dataDir, lockError)) {
+        case FolderLock::Outcome::Locked:
+            break;
+        case FolderLock::Outcome::HeldElsewhere:
+            HeldElsewhere() = true;
+            return UseMemory("the data folder " + dataDir + " is in use by another running copy of the game");
+        case FolderLock::Outcome::Unsupported:
+            Debug::LogWarning(
+                "PlayerPrefs: cannot lock the data folder " + dataDir + " (" + lockError +
+                "); a second copy of the game started on it could overwrite this one's progress");
+            break;
+    }
 
     // Absolute, so that SQLite never reads a folder named "file:..." as a URI.
     const fs::path file = fs::absolute(dataDir, ec) / "prefs.sqlite3";
@@ -74,6 +99,20 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
 
 void PlayerPrefs::Close() {
     Slot().reset();
+    Lock() = FolderLock();
+    HeldElsewhere() = false;
+}
+
+bool PlayerPrefs::HeldByAnotherCopy() {
+    return HeldElsewhere();
+}
+
+PlayerPrefs::Transaction::Transaction() {
+    Current().Begin();
+}
+
+PlayerPrefs::Transaction::~Transaction() {
+    if (Slot()) Slot()->Commit();
 }
 
 std::string PlayerPrefs::StoreFile() {

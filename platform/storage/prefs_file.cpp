@@ -1,12 +1,15 @@
 #include "storage/prefs_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <optional>
 
 #include "core/log.h"
@@ -23,13 +26,19 @@ using Problem = PrefsFileOpening::Problem;
 struct Failure {
     Problem problem;
     std::string reason;
+    bool locked = false;  // another connection holds the file
 };
 
 Failure FromCode(sqlite3* db, int rc, const std::string& doing) {
     int primary = rc & 0xff;
     Problem problem =
         (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? Problem::Damaged : Problem::Unavailable;
-    return {problem, doing + ": " + sqlite3_errmsg(db)};
+    return {problem, doing + ": " + sqlite3_errmsg(db), primary == SQLITE_BUSY || primary == SQLITE_LOCKED};
+}
+
+std::function<void()>& AfterWrite() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 // Runs a statement to its end, handing each result row to onRow.
@@ -64,16 +73,32 @@ std::optional<Failure> CheckIntegrity(sqlite3* db) {
 }
 
 // A file SQLite would take for an empty database although it holds bytes: shorter than the smallest
-// page, or without the header every database starts with.
+// page, or without the header every database starts with. A file that cannot be read (its permissions,
+// an I/O error) is not damaged: it is left alone.
 std::optional<Failure> CheckHeader(const std::string& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0) return std::nullopt;     // no file yet, or a fresh empty one
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;  // no file yet
+        return Failure{Problem::Unavailable, std::string("cannot read it: ") + std::strerror(errno)};
+    }
+    struct stat info {};
     constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
     char head[sizeof kMagic] = {};
-    std::ifstream in(path, std::ios::binary);
-    in.read(head, sizeof head);
-    if (size < 512 || !in || std::memcmp(head, kMagic, sizeof kMagic) != 0)
+    ssize_t got = 0;
+    int readError = 0;
+    if (fstat(fd, &info) != 0) {
+        readError = errno;
+    } else if (S_ISREG(info.st_mode) && info.st_size > 0) {
+        got = pread(fd, head, sizeof head, 0);
+        if (got < 0) readError = errno;
+    }
+    close(fd);
+    if (readError)
+        return Failure{Problem::Unavailable, std::string("cannot read it: ") + std::strerror(readError)};
+    if (!S_ISREG(info.st_mode)) return Failure{Problem::Unavailable, "it is not a regular file"};
+    if (info.st_size == 0) return std::nullopt;  // a fresh empty one
+    if (info.st_size < 512 || got != static_cast<ssize_t>(sizeof head) ||
+        std::memcmp(head, kMagic, sizeof kMagic) != 0)
         return Failure{Problem::Damaged, "it is not an SQLite database"};
     return std::nullopt;
 }
@@ -164,25 +189,49 @@ std::optional<Failure> ReadWithoutChanging(const char* name, int flags, const st
     return ReadRows(raw, path, rows);
 }
 
+// A database whose log holds writes, read from a copy of both in a private temporary folder, where
+// SQLite can build the index of the log that the store's own folder has no room or permission for.
+std::optional<Failure> ReadCopy(const std::string& path, PrefsMap& rows) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string folder = (fs::temp_directory_path(ec) / "bridal-duel-read-XXXXXX").string();
+    if (ec || !mkdtemp(folder.data()))
+        return Failure{Problem::Unavailable, "its log cannot be read without a temporary folder"};
+    const fs::path copy = fs::path(folder) / "prefs.sqlite3";
+    fs::copy_file(path, copy, ec);
+    if (!ec) fs::copy_file(path + "-wal", copy.string() + "-wal", ec);
+    std::optional<Failure> failure;
+    if (ec)
+        failure = Failure{Problem::Unavailable, "copying it to read its log: " + ec.message()};
+    else
+        failure = ReadWithoutChanging(copy.c_str(), 0, path, rows);
+    fs::remove_all(folder, ec);
+    return failure;
+}
+
 // A file the game may read but not write (or in a folder it cannot write, where SQLite cannot keep its
-// log): its rows, read without changing anything.
+// log, or on a full disk): its rows, read without changing anything.
 std::optional<Failure> ReadWithoutWriting(const std::string& path, PrefsMap& rows) {
     auto failure = ReadWithoutChanging(path.c_str(), 0, path, rows);
-    if (!failure || failure->problem != Problem::Unavailable) return failure;
+    if (!failure || failure->problem != Problem::Unavailable || failure->locked) return failure;
     // A logged database needs its shared-memory index, which an unwritable folder cannot get: read the
-    // file as it stands, unless a log beside it holds writes that reading so would miss.
+    // file as it stands, or, when a log beside it holds writes that reading so would miss, a copy.
+    rows.clear();
     std::error_code ec;
     const auto logSize = std::filesystem::file_size(path + "-wal", ec);
-    if (!ec && logSize > 0) return failure;
-    rows.clear();
+    if (!ec && logSize > 0) return ReadCopy(path, rows);
     return ReadWithoutChanging((FileUri(path) + "?immutable=1").c_str(), SQLITE_OPEN_URI, path, rows);
 }
 
 // Whether the store can be read but not written: the file exists with something in it, and either it
 // or its folder refuses writing.
-bool WriteProtected(const std::string& path) {
+bool HoldsBytes(const std::string& path) {
     std::error_code ec;
-    if (std::filesystem::file_size(path, ec) == 0 || ec) return false;
+    return std::filesystem::file_size(path, ec) > 0 && !ec;
+}
+
+bool WriteProtected(const std::string& path) {
+    if (!HoldsBytes(path)) return false;
     const std::string folder = std::filesystem::path(path).parent_path().string();
     return access(path.c_str(), W_OK) != 0 || access(folder.c_str(), W_OK) != 0;
 }
@@ -215,13 +264,23 @@ PrefsFileOpening PrefsFile::Open(const std::string& path) {
         opening.reason = raw ? sqlite3_errmsg(raw) : "out of memory";
         return opening;
     }
-    sqlite3_busy_timeout(raw, 2000);  // another running copy of the game may hold the write lock briefly
+    sqlite3_busy_timeout(raw, 2000);  // another program reading the file may hold its lock briefly
     // Closing would fold a leftover log into the file; a file found damaged must be moved aside untouched.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (auto failure = CheckAndRead(raw, path, opening.rows)) {
         opening.rows.clear();
         opening.problem = failure->problem;
         opening.reason = failure->reason;
+        // A file that reads but cannot be written to now (a full disk, a failing write) is used as a
+        // write-protected one is; one held by another program is left alone.
+        if (failure->problem != Problem::Unavailable || failure->locked || !HoldsBytes(path)) return opening;
+        db.reset();
+        if (ReadWithoutWriting(path, opening.rows)) {
+            opening.rows.clear();
+            return opening;
+        }
+        opening.problem = Problem::ReadOnly;
+        opening.reason = "cannot be written (" + failure->reason + ")";
         return opening;
     }
     // SQLite learns from the file's header, once it has read it, that it may only read the file (its
@@ -255,13 +314,53 @@ bool PrefsFile::Prepare() {
 }
 
 void PrefsFile::Run(sqlite3_stmt* statement, const char* what, const std::string& key) {
-    int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) {
-        Debug::LogError("PlayerPrefs: could not " + std::string(what) + " \"" + key + "\" in " + path_ +
-                        ": " + sqlite3_errmsg(db_.get()) + "; the change is kept for this run only");
+    // Once a write of a transaction failed (logged), the rest of it stays in memory.
+    const bool tried = transaction_ != Transaction::Failed;
+    if (tried && sqlite3_step(statement) != SQLITE_DONE) {
+        const std::string failed = "PlayerPrefs: could not " + std::string(what) + " \"" + key + "\" in " +
+                                   path_ + ": " + sqlite3_errmsg(db_.get());
+        if (transaction_ == Transaction::Open) {
+            Debug::LogError(
+                failed +
+                "; none of the changes made together with it is saved, they are kept for this run only");
+            Abandon();
+        } else {
+            Debug::LogError(failed + "; the change is kept for this run only");
+        }
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    if (tried && AfterWrite()) AfterWrite()();
+}
+
+void PrefsFile::Abandon() {
+    transaction_ = Transaction::Failed;
+    if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void PrefsFile::Begin() {
+    transaction_ = Transaction::Open;
+    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    Debug::LogError("PlayerPrefs: could not start a change of several keys in " + path_ + ": " +
+                    sqlite3_errmsg(db_.get()) + "; its changes are kept for this run only");
+    Abandon();
+}
+
+void PrefsFile::Commit() {
+    const bool failed = transaction_ == Transaction::Failed;
+    transaction_ = Transaction::None;
+    if (failed) return;
+    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Debug::LogError("PlayerPrefs: could not save a change of several keys in " + path_ + ": " +
+                        sqlite3_errmsg(db_.get()) + "; none of it is saved, it is kept for this run only");
+        if (!sqlite3_get_autocommit(db_.get()))
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (AfterWrite()) AfterWrite()();
+}
+
+void PrefsFile::SetAfterWriteHook(std::function<void()> hook) {
+    AfterWrite() = std::move(hook);
 }
 
 void PrefsFile::PutInt(const std::string& key, int value) {

@@ -32,6 +32,14 @@ void PrefsStore::Save() {
     if (file_) file_->Checkpoint();
 }
 
+void PrefsStore::Begin() {
+    if (depth_++ == 0 && file_) file_->Begin();
+}
+
+void PrefsStore::Commit() {
+    if (depth_ > 0 && --depth_ == 0 && file_) file_->Commit();
+}
+
 std::string PrefsStore::file() const {
     return file_ ? file_->path() : std::string();
 }

@@ -18,6 +18,9 @@ class PrefsStore {
     void Delete(const std::string& key);
     void DeleteAll();
     void Save();
+    // Changes from the outermost Begin to its Commit go to the file as one; reads see them at once.
+    void Begin();
+    void Commit();
 
     // Empty for a store in memory.
     std::string file() const;
@@ -25,4 +28,5 @@ class PrefsStore {
   private:
     std::unique_ptr<PrefsFile> file_;
     PrefsMap rows_;
+    int depth_ = 0;  // open Begins
 };

@@ -7,7 +7,9 @@
 #include "Scripts/SoundManager.h"
 #include "audio/audio_engine.h"
 #include "game_state_fixture.h"
+#include "kill_points.h"
 #include "storage/player_prefs.h"
+#include "temp_dir.h"
 #include "ui/button.h"
 #include "ui/text.h"
 
@@ -163,4 +165,28 @@ TEST_F(EconomyTest, ItemsUnlockedEarlierShowUnlockedWhenThePanelStartsAgain) {
     EXPECT_TRUE(items[1].unlocked());
     EXPECT_TRUE(items[2].locked());
     EXPECT_TRUE(items[3].locked());
+}
+
+// A purchase killed at every point between its writes: the next run finds the gems and the lock as
+// they were, or the gems spent and the item unlocked, never the one without the other.
+TEST_F(EconomyTest, APurchaseKilledAtAnyPointSpendsTheGemsOnlyTogetherWithTheUnlock) {
+    TempDir dir;
+    BuildScene({{"Lehenga_3", "100"}});
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed after change " + std::to_string(killAt));
+        ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+        PlayerPrefs::DeleteAll();
+        PrefsKeys::GemsTotal.Set(150);
+        const Ending ending = RunKilledAt(dir.path(), killAt, [&] { items[0].economy->Demand(); });
+        ASSERT_NE(ending, Ending::Failed);
+        ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+        const int gems = PrefsKeys::GemsTotal.Get();
+        const bool bought = PrefsKeys::ItemPurchased("Lehenga_3");
+        PlayerPrefs::Close();
+        if (ending == Ending::Finished) {
+            EXPECT_TRUE(gems == 50 && bought) << gems;
+            break;
+        }
+        EXPECT_TRUE((gems == 150 && !bought) || (gems == 50 && bought)) << gems << " " << bought;
+    }
 }

@@ -73,3 +73,15 @@ TEST_F(PrefsKeysTest, SavedDateIsStoredAsDateTextAndABadTextReadsAsNow) {
     EXPECT_TRUE(
         Logged(Log(), "The stored \"SavedDate\" is not a date (\"tomorrow\"); using the current time"));
 }
+
+// A whole-number key that holds a text reads as its default, and says so.
+TEST_F(PrefsKeysTest, AWholeNumberKeyHoldingATextReadsAsItsDefaultWithALogLine) {
+    PlayerPrefs::SetString("GemsTotal", "777");
+    PlayerPrefs::SetString("Music", "off");
+    Log();
+    EXPECT_EQ(PrefsKeys::GemsTotal.Get(), 0);
+    EXPECT_EQ(PrefsKeys::Music.Get(), 1);
+    const std::vector<std::string> lines = Log();
+    EXPECT_TRUE(Logged(lines, "\"GemsTotal\" is the text \"777\", not a whole number; it reads as 0"));
+    EXPECT_TRUE(Logged(lines, "\"Music\" is the text \"off\", not a whole number; it reads as 1"));
+}

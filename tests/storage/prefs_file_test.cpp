@@ -1,5 +1,6 @@
 // The store on disk: reopening, durability against a killed process, damaged files and unusable folders.
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -353,6 +354,165 @@ TEST_F(PrefsFileTest, AFolderThatCannotBeWrittenFallsBackToMemory) {
               }),
               0);
     EXPECT_FALSE(fs::exists(locked / "prefs.sqlite3"));
+}
+
+// A second process on a folder in use gets no file to write: its changes would overwrite the first
+// one's. It runs in memory and says why; once the first has ended, the folder is free again.
+TEST_F(PrefsFileTest, ASecondProcessOnAFolderInUseGetsNoFileUntilTheFirstEnds) {
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    PlayerPrefs::Close();
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        if (!PlayerPrefs::Open(dir.path())) _exit(3);
+        PlayerPrefs::SetInt("GemsTotal", 300);
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1 || read(done[0], &byte, 1) != 1) _exit(4);
+        PlayerPrefs::SetInt("GemsTotal", PlayerPrefs::GetInt("GemsTotal") + 30);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    EXPECT_FALSE(PlayerPrefs::Open(dir.path()));
+    EXPECT_TRUE(PlayerPrefs::HeldByAnotherCopy());
+    EXPECT_TRUE(AnyLineHas(Debug::TakeLines(), dir.path().string(), "in use by another running copy"));
+    EXPECT_EQ(PlayerPrefs::StoreFile(), "");
+    PlayerPrefs::SetInt("GemsTotal", 130);
+    PlayerPrefs::Close();
+    ASSERT_EQ(write(done[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    EXPECT_FALSE(PlayerPrefs::HeldByAnotherCopy());
+    EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 330) << "the first process's writes stand";
+}
+
+// A store that cannot be opened for a reason other than its content is left exactly as it is: not
+// moved aside, not replaced, and it holds its gems once the reason is gone.
+struct Unreadable {
+    const char* name;
+    // Makes the store unreadable, checks the opening, and undoes it; returns 0 when every check held.
+    int (*open)(const fs::path& data);
+};
+
+int OpenAsOrdinaryUserWithoutPermissions(const fs::path& data) {
+    const fs::path file = data / "prefs.sqlite3";
+    fs::permissions(data.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(data, fs::perms::all);
+    fs::permissions(file, fs::perms::none);
+    const int status = ExitStatusAsOrdinaryUser([&] {
+        if (PlayerPrefs::Open(data.string())) return 11;
+        if (!AnyLineHas(Debug::TakeLines(), file.string(), "cannot use")) return 12;
+        return PlayerPrefs::GetInt("GemsTotal") == 0 ? 0 : 13;
+    });
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(data, fs::perms::owner_all);
+    return status;
+}
+
+// Another program holds the file's exclusive lock (the game waits for it for two seconds).
+int OpenWhileAnotherProgramLocksIt(const fs::path& data) {
+    sqlite3* other = nullptr;
+    if (sqlite3_open((data / "prefs.sqlite3").c_str(), &other) != SQLITE_OK) return 20;
+    const bool locked = sqlite3_exec(other,
+                                     "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                     "UPDATE prefs SET value = value WHERE key = 'GemsTotal'",
+                                     nullptr, nullptr, nullptr) == SQLITE_OK;
+    int status = locked ? 0 : 21;
+    Debug::TakeLines();
+    if (!status && PlayerPrefs::Open(data.string())) status = 22;
+    if (!status && !AnyLineHas(Debug::TakeLines(), (data / "prefs.sqlite3").string(), "cannot use"))
+        status = 23;
+    PlayerPrefs::Close();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    return status;
+}
+
+class UnreadableStore : public PrefsFileTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableStore, IsLeftAsItIsAndTheRunDoesNotSave) {
+    const fs::path data = dir.path() / "data";
+    ASSERT_TRUE(PlayerPrefs::Open(data.string()));
+    PlayerPrefs::SetInt("GemsTotal", 777);
+    PlayerPrefs::Close();
+    const std::string before = ReadAll(data / "prefs.sqlite3");
+
+    EXPECT_EQ(GetParam().open(data), 0);
+    EXPECT_TRUE(DamagedCopies(data).empty());
+    EXPECT_TRUE(ReadAll(data / "prefs.sqlite3") == before);
+    ASSERT_TRUE(PlayerPrefs::Open(data.string()));
+    EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 777);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, UnreadableStore,
+                         ::testing::Values(Unreadable{"NoPermissions", OpenAsOrdinaryUserWithoutPermissions},
+                                           Unreadable{"LockedByAnotherProgram",
+                                                      OpenWhileAnotherProgramLocksIt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A full disk: no file may grow (a file size limit of 0, in a child), so SQLite cannot make the
+// index of its log. The stored gems are read, and the run is told that nothing will be saved.
+TEST_F(PrefsFileTest, AStoreOnAFullDiskIsReadAndItsChangesLastTheRun) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    PlayerPrefs::SetInt("GemsTotal", 777);
+    PlayerPrefs::Close();
+    ASSERT_FALSE(fs::exists(File().string() + "-shm"));
+    const std::string before = ReadAll(File());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0) _exit(10);
+        Debug::TakeLines();
+        if (PlayerPrefs::Open(dir.path())) _exit(11);
+        if (!AnyLineHas(Debug::TakeLines(), File().string(), "will not be saved")) _exit(12);
+        if (PlayerPrefs::GetInt("GemsTotal") != 777) _exit(13);
+        PlayerPrefs::SetInt("GemsTotal", 800);
+        _exit(PlayerPrefs::GetInt("GemsTotal") == 800 ? 0 : 14);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(ReadAll(File()) == before);
+    EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+}
+
+// The game was killed with writes in its log, and the folder is read-only now: the index of the log
+// ("-shm") is gone and cannot be made there. The gems in the log are read all the same.
+TEST_F(PrefsFileTest, AReadOnlyFolderWithALogAndNoIndexShowsTheLatestWrites) {
+    const fs::path data = dir.path() / "data";
+    ASSERT_TRUE(PlayerPrefs::Open(data.string()));
+    PlayerPrefs::SetInt("GemsTotal", 120);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("GemsTotal", 777);
+    const fs::path file = data / "prefs.sqlite3";
+    fs::copy_file(file.string() + "-wal", data / "kept-wal");
+    PlayerPrefs::Close();
+    fs::rename(data / "kept-wal", file.string() + "-wal");
+    ASSERT_FALSE(fs::exists(file.string() + "-shm"));
+    fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(file.string() + "-wal", fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    EXPECT_EQ(ExitStatusAsOrdinaryUser([&] {
+                  Debug::TakeLines();
+                  if (PlayerPrefs::Open(data.string())) return 11;
+                  if (!AnyLineHas(Debug::TakeLines(), file.string(), "will not be saved")) return 12;
+                  return PlayerPrefs::GetInt("GemsTotal") == 777 ? 0 : 13;
+              }),
+              0);
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(file.string() + "-shm"));
+    EXPECT_TRUE(DamagedCopies(data).empty());
 }
 
 }  // namespace
