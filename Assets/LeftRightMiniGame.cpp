@@ -204,9 +204,6 @@ bool LeftRightMiniGame::Pay(int gems) {
         SetTappable(panel, false);
         ShowPrize(panel->gameObject(), gems);
     }
-    GameObject* fly = Named("GemFly");
-    GameObject* target = Named("pos");
-    if (fly && target) fly->transform()->DOMove(target->transform()->localPosition(), 1);
     PrefsKeys::GemsTotal.Set(PrefsKeys::GemsTotal.Get() + gems);
     return true;
 }
@@ -260,6 +257,12 @@ Routine LeftRightMiniGame::ADLoading() {
 }
 
 Routine LeftRightMiniGame::ADLoadingScene() {
+    // A doubled prize is granted while its ad still shows: the gems fly and the game leaves once the
+    // ad is closed, so that the player sees them and the exit's interstitial has the screen.
+    while (MaxMediationManager::Instance()->IsRewardedAdShowing()) co_await NextFrame{};
+    GameObject* fly = Named("GemFly");
+    GameObject* target = Named("pos");
+    if (fly && target) fly->transform()->DOMove(target->transform()->localPosition(), 1);
     PlaySource("s_score");
     if (Image* fill = BarFill("bar")) fill->fillAmount = 0;
     co_await WaitForSeconds(1.0f);
