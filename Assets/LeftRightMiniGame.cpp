@@ -67,6 +67,7 @@ void LeftRightMiniGame::Start() {
 
 Routine LeftRightMiniGame::CatSetter() {
     co_await WaitForSeconds(1.5f);
+    if (done_) co_return;  // the player is leaving: no stage break, no turn under the leaving overlay
     if (tp > 4) {
         DressStageEnd();
         co_return;
@@ -77,6 +78,7 @@ Routine LeftRightMiniGame::CatSetter() {
 
 Routine LeftRightMiniGame::CatSetterMakeup() {
     co_await WaitForSeconds(1.5f);
+    if (done_) co_return;
     if (tpMakeup > 3) {
         StartCoroutine(MakeupStageEnd());
         co_return;
@@ -173,7 +175,7 @@ void LeftRightMiniGame::DressStageEnd() {
         face->transform()->DOMove({0, 0, 0}, 0.5f);
     }
     StartCoroutine(CatSetterMakeup());
-    StartCoroutine(ADLoading());
+    stageBreak_ = StartCoroutine(ADLoading());
 }
 
 Routine LeftRightMiniGame::MakeupStageEnd() {
@@ -204,9 +206,6 @@ bool LeftRightMiniGame::Pay(int gems) {
         SetTappable(panel, false);
         ShowPrize(panel->gameObject(), gems);
     }
-    GameObject* fly = Named("GemFly");
-    GameObject* target = Named("pos");
-    if (fly && target) fly->transform()->DOMove(target->transform()->localPosition(), 1);
     GemWallet::Add(gems);
     return true;
 }
@@ -227,6 +226,8 @@ void LeftRightMiniGame::CompleteMethod() {
 void LeftRightMiniGame::BackToHome() {
     if (done_) return;
     done_ = true;
+    // Back still shows in the first 0.2 s of the stage break: the leave takes over its overlay alone.
+    StopCoroutine(stageBreak_);
     if (CanvasGroup* panel = Group("WinPanel")) SetTappable(panel, false);
     StartCoroutine(backwait());
 }
@@ -260,6 +261,12 @@ Routine LeftRightMiniGame::ADLoading() {
 }
 
 Routine LeftRightMiniGame::ADLoadingScene() {
+    // A doubled prize is granted while its ad still shows: the gems fly and the game leaves once the
+    // ad is closed, so that the player sees them and the exit's interstitial has the screen.
+    while (MaxMediationManager::Instance()->IsRewardedAdShowing()) co_await NextFrame{};
+    GameObject* fly = Named("GemFly");
+    GameObject* target = Named("pos");
+    if (fly && target) fly->transform()->DOMove(target->transform()->localPosition(), 1);
     PlaySource("s_score");
     if (Image* fill = BarFill("bar")) fill->fillAmount = 0;
     co_await WaitForSeconds(1.0f);

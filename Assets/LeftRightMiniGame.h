@@ -8,6 +8,8 @@
 //
 // The option buttons forward their taps through `Click`. The win panel pays once: after a prize or
 // the back button, neither prize button pays again, and they take no taps while the panel is clear.
+// A doubled prize is stored when the ad grants it; the gems fly and the game leaves after the ad is
+// closed. One leave at a time: once Back is tapped, the game only leaves.
 #include <string>
 #include <vector>
 
@@ -71,8 +73,11 @@ class LeftRightMiniGame : public Component {
     Routine FillBar();
     // The loading overlay fades in over the empty bar, the back button hides and the bar fills.
     Routine CoverAndFill();
-    // Flies the gems to the counter, pays `gems` and names them on the win panel, once per game.
+    // Pays `gems` and names them on the win panel, once per game.
     bool Pay(int gems);
 
-    bool done_ = false;  // a prize was paid or the player left: the win panel pays nothing more
+    // A prize was paid or the player is leaving: the win panel pays nothing more, and no turn, stage
+    // break or win panel follows.
+    bool done_ = false;
+    Coroutine stageBreak_;  // the ad break between the stages (ADLoading)
 };

@@ -259,6 +259,10 @@ void ModeSelection::StartOverlay(const char* sceneName) {
         SceneManager::LoadScene(sceneName);
         return;
     }
+    // The overlay is up from the tap on, holding taps through the versus intro; its bar and text wait
+    // hidden in the scene until now, so that no empty bar stands still for the length of the intro.
+    for (int i = 0; i < miniObj->transform()->childCount(); ++i)
+        miniObj->transform()->GetChild(i)->gameObject()->SetActive(true);
     StartCoroutine(MiniLoading::instance->FadeIN_Loading());
 }
 

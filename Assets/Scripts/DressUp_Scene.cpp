@@ -208,7 +208,7 @@ void DressUp_Scene::Start() {
     SetSprite(Child(profileObj, 0),
               "Profile/FramePic/" + GameManager::Instance()->avatar.value_or("Avatar_1"));
     SetText(Child(gemBar, 1), std::to_string(PrefsKeys::GemsTotal.Get()));
-    StartCoroutine(CharacterAnimation());
+    intro_ = StartCoroutine(CharacterAnimation());
     const std::string started = GameManager::Instance()->FModeName.value_or("") + "_start";
     FirebaseAnalytics::LogEvent(started, started, "started");
 }

@@ -285,6 +285,9 @@ class DressUp_Scene : public Component {
     void LeaveThroughLoadingOverlay();
     bool exitShownBeforeSubmit_ = true;
     bool homeShownBeforeSubmit_ = true;
+    // The intro routine under way (scene start, or the preview's back): the preview stops it, so that
+    // its late slides never bring the dressing controls back under the preview or the match.
+    Coroutine intro_;
 
     // The reward screen (DressUp_Scene_Result.cpp): the claim buttons, disabled by the first claim so
     // that the reward is paid once.

@@ -44,6 +44,8 @@ void DressUp_Scene::ShowOffBride() {
 
 void DressUp_Scene::preview() {
     if (!ready_) return;
+    // Dressing ends here: an intro still under way (the back step replays it) slides nothing in later.
+    StopCoroutine(intro_);
     bottomPanel->SetActive(false);
     SlideControlsOut();
     submitnew->SetActive(true);
@@ -83,7 +85,7 @@ void DressUp_Scene::backButtonControler() {
     SetText(Child(profileObj, 2), name.empty() ? "You" : name);
     SetSprite(Child(profileObj, 0), "Profile/FramePic/" + game->avatar.value_or("Avatar_1"));
     SetText(Child(gemBar, 1), std::to_string(PrefsKeys::GemsTotal.Get()));
-    StartCoroutine(CharacterAnimation());
+    intro_ = StartCoroutine(CharacterAnimation());
 }
 
 void DressUp_Scene::submitCall() {

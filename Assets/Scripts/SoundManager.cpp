@@ -1,6 +1,5 @@
 #include "Scripts/SoundManager.h"
 
-#include "Scripts/BGSoundScript.h"
 #include "Scripts/PrefsKeys.h"
 #include "core/game_object.h"
 #include "core/log.h"
@@ -64,25 +63,16 @@ SoundManager* SoundManager::Instance() {
     return &silent;
 }
 
-namespace {
-// A replaced manager takes its effect sources with it, and its whole object unless that object also
-// carries the music switcher kept since the first scene; otherwise every scene load would leave one
-// more kept object behind.
-void RetireManager(SoundManager* older) {
-    GameObject* object = older->gameObject();
-    if (!object->GetComponentInChildren<BGSoundScript>(true)) {
-        Destroy(object);
+void SoundManager::Awake() {
+    if (instance_ && instance_.get() != this) {
+        // Every scene brings the sound prefab, so that it can be started on its own; the manager of the
+        // run's first scene stays, with its switch as the music button left it, and a later one goes
+        // with its whole object (its music switcher included).
+        gameObject()->SetActive(false);
+        Destroy(gameObject());
         return;
     }
-    for (AudioSource* source : {older->source.get(), older->sourceForLoop.get()})
-        if (source && source->gameObject() != object) Destroy(source->gameObject());
-    Destroy(older);
-}
-}  // namespace
-
-void SoundManager::Awake() {
     DontDestroyOnLoad(gameObject());
-    if (instance_ && instance_.get() != this) RetireManager(instance_.get());
     instance_ = this;
     g_warnedMissing = false;
     CanPlaySound = PrefsKeys::Sound.Get() != 0;

@@ -4,8 +4,9 @@
 //
 //   SoundManager::Instance()->Play(SoundManager::Instance()->leftIcons);
 //
-// It keeps its object across scene loads. A newer sound manager replaces the older one: the older
-// component is destroyed and the newer one's clips and sources are used from then on.
+// One sound manager serves the whole run: the first one to wake keeps its object across scene loads,
+// and a sound manager that wakes while it is there is destroyed with its object, so CanPlaySound is
+// read from "Sound" once and changes afterwards only through the menu's music button.
 #include "audio/audio_clip.h"
 #include "audio/audio_source.h"
 #include "core/component.h"
@@ -51,7 +52,7 @@ class SoundManager : public Component {
     AudioClip* zoomInBtn = nullptr;
     AudioClip* spinSound = nullptr;
 
-    bool CanPlaySound = false;  // from "Sound" when the component is created
+    bool CanPlaySound = false;  // from "Sound" when the run's sound manager wakes
 
     // The shared sound manager. While none is loaded: a silent stand-in (no sources, no clips), with a
     // warning, so that a scene without one plays no effects instead of failing.

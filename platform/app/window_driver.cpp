@@ -82,6 +82,9 @@ class Window {
                     if (!adPress_ && !TestAds::fullScreenShowing())
                         Input::FeedPointer(PointerAction::Move, ToScreen(e.motion.x, e.motion.y));
                     break;
+                case SDL_MOUSEWHEEL:
+                    if (!TestAds::fullScreenShowing()) FeedWheel(e.wheel);
+                    break;
                 case SDL_TEXTINPUT:
                     if (InputField* field = InputField::focused()) field->AppendText(e.text.text);
                     break;
@@ -97,6 +100,14 @@ class Window {
             }
         }
         return true;
+    }
+
+    // The wheel scrolls the list under the mouse pointer; a "flipped" wheel (natural scrolling) reports
+    // the other way round.
+    void FeedWheel(const SDL_MouseWheelEvent& wheel) {
+        const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        Input::FeedScroll(ToScreen(wheel.mouseX, wheel.mouseY),
+                          {flip * wheel.preciseX, flip * wheel.preciseY});
     }
 
     // Minimised or out of focus is the application's pause; restored and focused again its resume. A

@@ -5,11 +5,11 @@
 //
 // Each loop: window events are fed to the engine — the left mouse button is the single finger
 // (Input::FeedPointer in the engine's bottom-left screen pixels of the 9:16 view, whose size is the
-// Screen size), typed text and Backspace go to the focused InputField, Return ends its edit — then one
-// frame runs with the real time since the last one (at most 0.1 s), then the frame is drawn (directly
-// after the frame, step 9) and shown when it differs. Between frames the loop sleeps until the next
-// event or the display's next frame time. The window closes on the window's close button or when the game
-// quits (Application::Quit).
+// Screen size), the mouse wheel scrolls the list under the pointer (Input::FeedScroll), typed text and
+// Backspace go to the focused InputField, Return ends its edit — then one frame runs with the real time since
+// the last one (at most 0.1 s), then the frame is drawn (directly after the frame, step 9) and shown when it
+// differs. Between frames the loop sleeps until the next event or the display's next frame time. The window
+// closes on the window's close button or when the game quits (Application::Quit).
 #include <optional>
 #include <string>
 

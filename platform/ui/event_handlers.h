@@ -19,6 +19,7 @@ struct PointerEventData {
     GameObject* pointerDrag = nullptr;            // the node that takes the drag
     GameObject* pointerCurrentRaycast = nullptr;  // the topmost UI node under the pointer, or null
     bool dragging = false;
+    Vector2 scrollDelta{};  // a wheel turn: notches, x to the right, y away from the user
 };
 
 class IPointerDownHandler {
@@ -53,6 +54,12 @@ class IEndDragHandler {
   public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+// A turn of the mouse wheel with the pointer over the node.
+class IScrollHandler {
+  public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 namespace ExecuteEvents {

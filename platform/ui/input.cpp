@@ -72,6 +72,11 @@ void Input::FeedPointer(PointerAction action) {
     FeedPointer(action, state.pendingPosition);
 }
 
+void Input::FeedScroll(Vector2 screenPosition, Vector2 delta) {
+    Redraw::Request();
+    state.pending.push_back({PointerAction::Scroll, screenPosition, delta});
+}
+
 void Input::BeginFrame() {
     state.events = std::move(state.pending);
     state.pending.clear();

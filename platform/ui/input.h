@@ -10,11 +10,12 @@
 
 #include "core/math.h"
 
-enum class PointerAction { Down, Move, Up };
+enum class PointerAction { Down, Move, Up, Scroll };
 
 struct PointerEvent {
     PointerAction action = PointerAction::Move;
     Vector2 position{};
+    Vector2 scrollDelta{};  // Scroll: wheel notches, x to the right, y away from the user
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -47,6 +48,10 @@ class Input {
     static void FeedPointer(PointerAction action, Vector2 screenPosition);
     // The same at the last position fed.
     static void FeedPointer(PointerAction action);
+    // A turn of the mouse wheel (or a touchpad's two-finger swipe) with the pointer at `screenPosition`:
+    // `delta` in notches, x to the right and y away from the user. It goes to the scroll view under that
+    // point in the next frame (see PointerModule) and neither presses nor moves the pointer.
+    static void FeedScroll(Vector2 screenPosition, Vector2 delta);
 
     // The input step: the actions fed since the last step become this frame's state.
     static void BeginFrame();

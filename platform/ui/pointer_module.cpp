@@ -43,6 +43,9 @@ void PointerModule::Process(const std::vector<PointerEvent>& events, float dragT
                 Move(e.position, dragThreshold);
                 Release(e.position);
                 break;
+            case PointerAction::Scroll:
+                Scroll(e.position, e.scrollDelta);
+                break;
         }
     }
     if (down_ && !pressedNow)
@@ -117,6 +120,15 @@ void PointerModule::Release(Vector2 position) {
     ExecuteEvents::Execute<IMouseHandler>(collider_.get(), [](IMouseHandler& h) { h.OnMouseUp(); });
     Reset();
     position_ = position;
+}
+
+void PointerModule::Scroll(Vector2 position, Vector2 delta) {
+    PointerEventData data = Data();
+    data.position = position;
+    data.pointerCurrentRaycast = EventSystem::Raycast(position);
+    data.scrollDelta = delta;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast,
+                                                    [&data](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void PointerModule::Reset() {

@@ -12,6 +12,8 @@
 // Release: OnPointerUp to the press target; OnPointerClick when the nearest click handler under the
 // pointer is still the press target; OnEndDrag when dragging; OnMouseUp to a pressed collider.
 // In every frame after the press while the pointer stays down, a pressed collider gets OnMouseDrag.
+// Scroll (a wheel turn): OnScroll to the nearest IScrollHandler upwards from the topmost UI node under
+// the wheel's point; it changes nothing of a press or drag under way.
 #include <vector>
 
 #include "core/math.h"
@@ -30,6 +32,7 @@ class PointerModule {
     void Press(Vector2 position);
     void Move(Vector2 position, float dragThreshold);
     void Release(Vector2 position);
+    void Scroll(Vector2 position, Vector2 delta);
     PointerEventData Data() const;
 
     bool down_ = false;

@@ -1,5 +1,7 @@
 #include "ui/scroll_rect.h"
 
+#include <cmath>
+
 #include "core/game_object.h"
 #include "core/reflection.h"
 #include "ui/canvas_space.h"
@@ -10,6 +12,7 @@ BD_REGISTER_COMPONENT(ScrollRect) {
     r.Field("viewport", &ScrollRect::viewport);
     r.Field("horizontal", &ScrollRect::horizontal);
     r.Field("vertical", &ScrollRect::vertical);
+    r.Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
 }
 
 namespace {
@@ -148,4 +151,15 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData& /*data*/) {
     dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+    if (dragging_ || !content) return;  // the finger holding the content wins
+    float right = data.scrollDelta.x, up = data.scrollDelta.y;
+    if (horizontal && !vertical && std::abs(up) > std::abs(right)) right = -up;  // down goes right
+    if (!horizontal) right = 0;
+    if (!vertical) up = 0;
+    // The view goes where the wheel turns, so the content moves the other way.
+    MoveContent({-right * scrollSensitivity, -up * scrollSensitivity});
+    ClampContent();
 }

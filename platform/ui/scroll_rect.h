@@ -5,6 +5,8 @@
 // than the viewport along an axis cannot scroll on it and stays pinned by its pivot (a top pivot keeps
 // it at the top).
 //
+// A wheel turn over the view moves the content by `scrollSensitivity` canvas pixels a notch: up shows
+// what is above, and on a view that scrolls only sideways the wheel's up and down go left and right.
 // Normalised positions: horizontal 0 shows the left end of the content and 1 the right end; vertical 0
 // the bottom and 1 the top. Setting one clamps it to [0, 1] and moves the content at once (a pending
 // layout of the content is applied first, so a list that has just grown scrolls by its new size).
@@ -13,12 +15,17 @@
 #include "ui/event_handlers.h"
 #include "ui/rect_transform.h"
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
   public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = true;
     bool vertical = true;
+    float scrollSensitivity = 120;  // canvas pixels a wheel notch moves the content
 
     // The viewport, or the ScrollRect's own rectangle.
     RectTransform* viewRect() const;
@@ -39,6 +46,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
 
   private:
     // The viewport and the content on the canvas, the content widened to the viewport where it is

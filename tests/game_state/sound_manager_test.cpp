@@ -1,5 +1,5 @@
 // The sound-effect player: effects as one-shots on its source, the CanPlaySound switch, the loop
-// channel, a newer manager replacing the older one, and the game's sound prefab.
+// channel, one manager for the run however many scenes bring one, and the game's sound prefab.
 #include "Scripts/BGSoundScript.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
@@ -67,23 +67,26 @@ TEST_F(SoundManagerTest, WithCanPlaySoundFalseOnlyStopLoopStillWorks) {
 TEST_F(SoundManagerTest, CanPlaySoundStartsFromTheSoundKey) {
     for (const auto& [stored, expected] : {std::pair{0, false}, {1, true}, {5, true}}) {
         PrefsKeys::Sound.Set(stored);
-        EXPECT_EQ(Manager()->CanPlaySound, expected) << stored;
+        SoundManager* sound = Manager();
+        EXPECT_EQ(sound->CanPlaySound, expected) << stored;
+        Destroy(sound->gameObject());  // as a new run would start without it
+        Frames(1);
     }
 }
 
-TEST_F(SoundManagerTest, ANewerManagerReplacesTheOlderOne) {
-    SoundManager* older = Manager("Older");
-    older->CanPlaySound = false;  // as the menu's music button leaves it
-    Ref<SoundManager> olderRef = older;
-    Ref<GameObject> olderObject = older->gameObject();
-    SoundManager* newer = Manager("Newer");
-    EXPECT_EQ(SoundManager::Instance(), newer);
-    EXPECT_TRUE(newer->CanPlaySound);  // read again from "Sound"
+TEST_F(SoundManagerTest, TheFirstManagerStaysAndALaterOneGoesWithItsObject) {
+    SoundManager* first = Manager("First");
+    first->CanPlaySound = false;  // as the menu's music button leaves it
+    Ref<SoundManager> laterRef = Manager("Later");
+    Ref<GameObject> laterObject = laterRef->gameObject();
+    EXPECT_EQ(SoundManager::Instance(), first);
+    EXPECT_FALSE(SoundManager::Instance()->CanPlaySound);  // "Sound" (absent, so 1) is not read again
     Frames(1);
-    EXPECT_FALSE(olderRef);     // the older manager is gone,
-    EXPECT_FALSE(olderObject);  // with its object: no load leaves one more kept object behind
-    newer->Play(newer->leftIcons);
-    EXPECT_TRUE(newer->source->isPlaying());
+    EXPECT_FALSE(laterRef);     // the later manager is gone,
+    EXPECT_FALSE(laterObject);  // with its object: no load leaves one more kept object behind
+    first->CanPlaySound = true;
+    first->Play(first->leftIcons);
+    EXPECT_TRUE(first->source->isPlaying());
     EXPECT_EQ(AudioEngine::TakePlayedEffects(), std::vector<std::string>{"leftIcons"});
 }
 
@@ -115,7 +118,7 @@ TEST_F(SoundManagerTest, ThePrefabGivesEveryClipFieldItsClipAndWiresBothSources)
     EXPECT_TRUE(Log().empty());
 }
 
-TEST_F(SoundManagerTest, WithThePrefabInEverySceneTheMusicGoesOnAndTheNewerManagerTakesOver) {
+TEST_F(SoundManagerTest, WithThePrefabInEverySceneTheFirstScenesSoundServesTheRun) {
     const char* scene = R"({"nodes": [{"prefab": "Prefabs/SoundManager"}, {"name": "Camera"}]})";
     InstallScenes({{"MainMenu", scene}, {"SelectionScene", scene}});
     LoadSceneFile("MainMenu");
@@ -128,17 +131,17 @@ TEST_F(SoundManagerTest, WithThePrefabInEverySceneTheMusicGoesOnAndTheNewerManag
     LoadSceneFile("SelectionScene");
     Frames(1);
     EXPECT_EQ(BGSoundScript::instance(), music);
-    EXPECT_NE(SoundManager::Instance(), first.get());
-    EXPECT_FALSE(first);
-    EXPECT_TRUE(SoundManager::Instance()->CanPlaySound);
-    // The first scene's object stays for its music switcher, without its effect sources; the newer
-    // manager's object is the only other one kept, whatever the number of loads.
+    EXPECT_EQ(SoundManager::Instance(), first.get());
+    EXPECT_FALSE(SoundManager::Instance()->CanPlaySound);
+    // The first scene's sound object is the only one kept, with its two sources and its music,
+    // whatever the number of loads.
     LoadSceneFile("MainMenu");
     Frames(1);
     std::vector<std::string> kept;
     for (GameObject* root : Engine::Instance().dontDestroyScene()->roots)
         kept.push_back(root->name() + ":" + std::to_string(root->transform()->childCount()));
-    EXPECT_EQ(kept, (std::vector<std::string>{"SoundManager:1", "SoundManager:2"}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"SoundManager:3"}));
+    EXPECT_EQ(FindObjectsOfType<SoundManager>(true).size(), 1u);
     // One music player sounds: the menu's, started in the first scene.
     int playing = 0;
     for (AudioSource* source : FindObjectsOfType<AudioSource>(true)) playing += source->isPlaying();

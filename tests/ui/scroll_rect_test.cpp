@@ -10,7 +10,7 @@ namespace {
 class ScrollRectTest : public UiTest {
   protected:
     void Build(bool column, int count) {
-        Canvas* canvas = MakeCanvas();
+        canvas = MakeCanvas();
         view = MakeImage(canvas, "View", {}, {400, 400})->rectTransform();
         scroll = view->gameObject()->AddComponent<ScrollRect>();
         content = MakeRect(view, "Content", {}, {400, 400});
@@ -33,6 +33,7 @@ class ScrollRectTest : public UiTest {
     }
     Rect contentRect() { return content->canvasRect(); }
 
+    Canvas* canvas = nullptr;
     RectTransform* view = nullptr;
     RectTransform* content = nullptr;
     ScrollRect* scroll = nullptr;
@@ -83,5 +84,53 @@ TEST_F(ScrollRectTest, AGrownListScrollsByItsNewSizeAndAShortOneStaysPinned) {
     Frame();
     EXPECT_FLOAT_EQ(contentRect().height, 200);
     EXPECT_FLOAT_EQ(contentRect().yMax(), 1160);
+}
+
+TEST_F(ScrollRectTest, TheWheelScrollsTheViewUnderThePointerOnly) {
+    Build(true, 10);  // the column, 600 hidden below, at the screen's centre (540, 960)
+    // A second view lower on the screen (x 340..740, y 160..360), with a content that can scroll both ways.
+    RectTransform* otherView = MakeImage(canvas, "Other", {0, -700}, {400, 200})->rectTransform();
+    auto* other = otherView->gameObject()->AddComponent<ScrollRect>();
+    other->content = MakeRect(otherView, "Row", {300, 0}, {1000, 600});  // x 340..1340, y -40..560
+    Frame();
+    EXPECT_FLOAT_EQ(other->content->canvasRect().y, -40);
+
+    struct Case {
+        Vector2 at, notches;
+        float top;  // the column's top edge after the turn
+    };
+    const Case cases[] = {
+        {{540, 960}, {0, -1}, 1280},   // down over an item of the column: 120 further down the list
+        {{540, 960}, {0, -9}, 1760},   // past the end: clamped at the bottom
+        {{700, 1100}, {0, 2}, 1520},   // up over another of its items: back by 240
+        {{540, 1500}, {0, -3}, 1520},  // above the view: nothing under the pointer scrolls
+        {{540, 260}, {0, -3}, 1520},   // over the other view: the column stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << " " << c.notches.y);
+        Input::FeedScroll(c.at, c.notches);
+        Frame();
+        EXPECT_FLOAT_EQ(contentRect().yMax(), c.top);
+        EXPECT_FALSE(Input::GetMouseButton(0));  // a wheel turn presses nothing
+    }
+    // The other view took the last turn: its content (both axes free) moved up as far as its bottom
+    // allows (200 of the 360), and not sideways.
+    EXPECT_FLOAT_EQ(other->content->canvasRect().x, 340);
+    EXPECT_FLOAT_EQ(other->content->canvasRect().y, 160);
+}
+
+TEST_F(ScrollRectTest, OnARowTheWheelsDownGoesRightAndASidewaysTurnToo) {
+    Build(false, 8);  // 800 wide: 400 hidden on the right
+    scroll->vertical = false;
+    EXPECT_FLOAT_EQ(contentRect().xMin(), 340);
+    Input::FeedScroll({540, 960}, {0, -1});
+    Frame();
+    EXPECT_FLOAT_EQ(contentRect().xMin(), 220);  // 120 to the right along the row
+    Input::FeedScroll({540, 960}, {2, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(contentRect().xMin(), -20);
+    Input::FeedScroll({540, 960}, {0, 5});
+    Frame();
+    EXPECT_FLOAT_EQ(contentRect().xMin(), 340);  // back at the left end, clamped
 }
 }  // namespace

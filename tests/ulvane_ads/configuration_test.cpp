@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "UlvaneAds/Scripts/ServerConfiguration.h"
+#include "UlvaneAds/Scripts/VersionText.h"
 #include "ulvane_ads_fixture.h"
 
 namespace {
@@ -26,6 +27,18 @@ TEST_F(UlvaneAdsTest, HideDecisionForEveryRowAndVersionForm) {
         {{{"hide_ads", 0}, {"serving_affected_version", 2.0}}, "2.0", false},
         {{{"hide_ads", "0"}, {"serving_affected_version", "2.0"}}, "1.9", true},
         {{{"hide_ads", "0"}, {"serving_affected_version", " 2.0 "}}, "2.0", false},
+        // A JSON number compares as a number: 2.10 is the app's "2.10" (and its "2.1").
+        {{{"hide_ads", 0}, {"serving_affected_version", 2.10}}, "2.10", false},
+        {{{"hide_ads", 1}, {"serving_affected_version", 2.10}}, "2.1", true},
+        {{{"hide_ads", 1}, {"serving_affected_version", 2}}, "2.0", true},
+        // Versions compare number by number: "0.1" is the app's "0.1.0", "2.10" is not "2.1".
+        {{{"hide_ads", 1}, {"serving_affected_version", 0.1}}, "0.1.0", true},
+        {{{"hide_ads", "1"}, {"serving_affected_version", "0.1"}}, "0.1.0", true},
+        {{{"hide_ads", "0"}, {"serving_affected_version", "0.1.0"}}, "0.2.0", true},
+        {{{"hide_ads", "1"}, {"serving_affected_version", "2.10"}}, "2.1", false},
+        {{{"hide_ads", "1"}, {"serving_affected_version", "1.9.1"}}, "1.9.1", true},
+        // A version of zeros means every version.
+        {{{"hide_ads", "1"}, {"serving_affected_version", "0.0.0"}}, "0.1.0", true},
         // Missing or unreadable values leave the switch alone.
         {{{"serving_affected_version", "2.0"}}, "1.9", std::nullopt},
         {{{"hide_ads", "1"}}, "1.9", std::nullopt},
@@ -33,7 +46,7 @@ TEST_F(UlvaneAdsTest, HideDecisionForEveryRowAndVersionForm) {
         {{{"hide_ads", "1.0"}, {"serving_affected_version", "0"}}, "1.9", std::nullopt},
         {{{"hide_ads", 18446744073709551615u}, {"serving_affected_version", "0"}}, "1.9", std::nullopt},
         {{{"hide_ads", "1"}, {"serving_affected_version", "v2"}}, "1.9", std::nullopt},
-        {{{"hide_ads", "1"}, {"serving_affected_version", "1.9.1"}}, "1.9.1", std::nullopt},
+        {{{"hide_ads", "1"}, {"serving_affected_version", "1..9"}}, "1.9", std::nullopt},
     };
     for (const Case& c : cases) {
         for (bool sentinel : {false, true}) {
@@ -46,6 +59,29 @@ TEST_F(UlvaneAdsTest, HideDecisionForEveryRowAndVersionForm) {
     }
     // Every unreadable value was logged.
     EXPECT_EQ(CountLogged(Log(), "it is ignored"), 2 * 5);
+}
+
+TEST(VersionText, PartsAndOrderNumberByNumber) {
+    EXPECT_EQ(VersionParts("0.1.0"), (std::vector<uint64_t>{0, 1, 0}));
+    EXPECT_EQ(VersionParts("2"), (std::vector<uint64_t>{2}));
+    for (const char* none : {"", "v2", "1..2", "2.", ".2", "-1", "+1", "1.4-beta", "1 .2", " 2"})
+        EXPECT_EQ(VersionParts(none), std::nullopt) << none;
+    struct Case {
+        const char *a, *b;
+        int order;
+    };
+    for (const Case& c : {Case{"2.10", "2.9", 1},
+                          {"0.1", "0.1.0", 0},
+                          {"1.9", "1.9.1", -1},
+                          {"10", "9.99", 1},
+                          {"2.0", "2", 0}}) {
+        EXPECT_EQ(CompareVersions(*VersionParts(c.a), *VersionParts(c.b)), c.order) << c.a << " " << c.b;
+        EXPECT_EQ(CompareVersions(*VersionParts(c.b), *VersionParts(c.a)), -c.order) << c.b << " " << c.a;
+    }
+    EXPECT_TRUE(SameVersion("0.1", "0.1.0"));
+    EXPECT_FALSE(SameVersion("2.10", "2.1"));
+    EXPECT_TRUE(SameVersion("1.4-beta", "1.4-beta"));  // not versions: compared as texts
+    EXPECT_FALSE(SameVersion("1.4-beta", "1.4"));
 }
 
 TEST_F(UlvaneAdsTest, NamesAreReadInAnyCaseAndUnknownNamesFallBack) {

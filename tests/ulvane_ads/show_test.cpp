@@ -119,22 +119,12 @@ TEST_F(UlvaneAdsTest, IndexesOutsideTheTableAreLoggedAndShowNothing) {
         const char* what;
         std::vector<Placement> placements;
         int index;
-        int roundRobinIndex;
         const char* logged;
     };
-    Placement shortSequence = TwoNetworks();
-    shortSequence.interstitialAdSequence = {InterstitialAdNetwork::Velmo};
-    shortSequence.bannerAd = BannerAdNetwork::None;
-    shortSequence.failOverInterstitialAd = InterstitialAdNetwork::Admob;  // loaded, and still not shown
     const Case cases[] = {
-        {"empty table", {}, 0, 0, "no placement at scene index 0 (0 in the table)"},
-        {"index beyond the table", {TwoNetworks()}, 1, 0, "no placement at scene index 1 (1 in the table)"},
-        {"negative index", {TwoNetworks()}, -1, 0, "no placement at scene index -1"},
-        {"rotation past a shorter sequence",
-         {shortSequence},
-         0,
-         1,
-         "round-robin interstitial index 1 is past the 1 networks"},
+        {"empty table", {}, 0, "no placement at scene index 0 (0 in the table)"},
+        {"index beyond the table", {TwoNetworks()}, 1, "no placement at scene index 1 (1 in the table)"},
+        {"negative index", {TwoNetworks()}, -1, "no placement at scene index -1"},
     };
     for (const Case& c : cases) {
         UlvaneAds* ads = StartFacade([&](UlvaneAds& a) {
@@ -142,7 +132,6 @@ TEST_F(UlvaneAdsTest, IndexesOutsideTheTableAreLoggedAndShowNothing) {
             a.placements = c.placements.empty() ? std::vector{TwoNetworks()} : c.placements;
         });
         ads->placements = c.placements;  // the adapters exist; the table is what the test is about
-        ads->roundRobinInterstitialAdIndex = c.roundRobinIndex;
         Log();
         ads->ShowInterstitial(c.index);
         ads->ShowBanner(c.index);
@@ -150,6 +139,34 @@ TEST_F(UlvaneAdsTest, IndexesOutsideTheTableAreLoggedAndShowNothing) {
         EXPECT_EQ(ShowingSdk(), "") << c.what;
         EXPECT_TRUE(Logged(Log(), c.logged)) << c.what;
         EXPECT_TRUE(TestAds::AdViews().empty()) << c.what;
+    }
+}
+
+TEST_F(UlvaneAdsTest, ARotationPastItsSequenceIsLoggedThenTheFailoverShows) {
+    // The rotation index outlives a configuration whose sequence is shorter (or empty).
+    for (const std::vector<InterstitialAdNetwork>& sequence :
+         {std::vector{InterstitialAdNetwork::Velmo}, std::vector<InterstitialAdNetwork>{}}) {
+        UlvaneAds* ads = StartFacade([&](UlvaneAds& a) {
+            a.adShowMechanism = AdShowMechanism::RoundRobin;
+            a.placements[0].interstitialAdSequence = sequence;
+            a.placements[0].failOverInterstitialAd = InterstitialAdNetwork::Admob;
+        });
+        ads->roundRobinInterstitialAdIndex = 1;
+        Log();
+        ads->ShowInterstitial(0);
+        const auto lines = Log();
+        const std::string past = "round-robin interstitial index 1 is past the " +
+                                 std::to_string(sequence.size()) + " networks of scene index 0";
+        EXPECT_TRUE(Logged(lines, past)) << sequence.size();
+        EXPECT_TRUE(Logged(lines,
+                           "<color=green><b>SUCCESS:</b></color> Showing failover interstitial ad "
+                           "<color=blue>AdmobAdsController</color> at scene index 0"))
+            << sequence.size();
+        Frames(2);
+        EXPECT_EQ(ShowingSdk(), "Admob") << sequence.size();
+        EXPECT_EQ(ads->roundRobinInterstitialAdIndex, 0) << sequence.size();  // starts again at the first
+        TestAds::Close(false);
+        Frames(2);
     }
 }
 

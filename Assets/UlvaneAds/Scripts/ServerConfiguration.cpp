@@ -7,6 +7,7 @@
 
 #include "UlvaneAds/Scripts/HideDecision.h"
 #include "UlvaneAds/Scripts/UlvaneAds.h"
+#include "UlvaneAds/Scripts/VersionText.h"
 #include "core/log.h"
 
 using nlohmann::json;
@@ -44,25 +45,45 @@ std::optional<int> ReadInt(const json& value) {
     return n;
 }
 
-// A number, given as a JSON number or as its decimal text, together with its text.
-struct NumberText {
+// "serving_affected_version": a JSON number, or a text holding a decimal number ("2.0", "-1") or a
+// version ("0.1.0"). `number` says whether it is above 0 (a version is when any of its numbers is);
+// `text` is the text given, or a JSON number printed.
+struct AffectedVersion {
     double number = 0;
+    bool jsonNumber = false;
     std::string text;
 };
-std::optional<NumberText> ReadNumber(const json& value) {
-    if (value.is_number()) {
-        const double n = value.get<double>();
-        if (!std::isfinite(n)) return std::nullopt;
-        return NumberText{n, value.dump()};
-    }
-    if (!value.is_string()) return std::nullopt;
-    const std::string& raw = value.get_ref<const std::string&>();
-    const std::string_view text = Trimmed(raw);
+
+std::optional<double> PlainNumber(std::string_view text) {
+    text = Trimmed(text);
     double n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(n))
         return std::nullopt;
-    return NumberText{n, std::string(text)};
+    return n;
+}
+
+std::optional<AffectedVersion> ReadAffectedVersion(const json& value) {
+    if (value.is_number()) {
+        const double n = value.get<double>();
+        if (!std::isfinite(n)) return std::nullopt;
+        return AffectedVersion{n, true, value.dump()};
+    }
+    if (!value.is_string()) return std::nullopt;
+    const std::string text(Trimmed(value.get_ref<const std::string&>()));
+    if (const auto n = PlainNumber(text)) return AffectedVersion{*n, false, text};
+    if (const auto parts = VersionParts(text))
+        return AffectedVersion{CompareVersions(*parts, {0}) > 0 ? 1.0 : 0.0, false, text};
+    return std::nullopt;
+}
+
+// Whether the affected version is the running app's: a JSON number equals the app's version read as a
+// number (2.10 and "2.10"); texts, and a number against a version such as "0.1.0", compare as
+// versions, number by number.
+bool IsAppVersion(const AffectedVersion& version, const std::string& appVersion) {
+    if (version.jsonNumber)
+        if (const auto app = PlainNumber(appVersion)) return *app == version.number;
+    return SameVersion(version.text, appVersion);
 }
 
 // An enumeration by name (any case); a missing or unreadable name gives `fallback`, logged when present.
@@ -177,11 +198,11 @@ auto ReadKey(const json& answer, const char* key, const char* what, F read) -> d
 
 void ApplyServerConfiguration(const json& answer, UlvaneAds& ads, const std::string& appVersion) {
     const std::optional<int> hideAds = ReadKey(answer, "hide_ads", "an integer", ReadInt);
-    const std::optional<NumberText> version =
-        ReadKey(answer, "serving_affected_version", "a number", ReadNumber);
+    const std::optional<AffectedVersion> version =
+        ReadKey(answer, "serving_affected_version", "a number or a version", ReadAffectedVersion);
     if (hideAds) {
         if (version)
-            ads.stopShowingAds = HideDecision(*hideAds, version->number, version->text == appVersion);
+            ads.stopShowingAds = HideDecision(*hideAds, version->number, IsAppVersion(*version, appVersion));
         else
             Debug::LogError(
                 "UlvaneAds: ad server sent \"hide_ads\" without a readable "

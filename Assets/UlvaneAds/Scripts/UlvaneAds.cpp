@@ -185,13 +185,13 @@ void UlvaneAds::ShowInterstitial(int sceneIndex) {
                             std::to_string(roundRobinInterstitialAdIndex) + " is past the " +
                             std::to_string(sequence.size()) + " networks of scene index " + index +
                             "; starting again at the first");
-            roundRobinInterstitialAdIndex = 0;
-            return;
+            roundRobinInterstitialAdIndex = 0;  // nothing of the sequence is shown: the failover is tried
+        } else {
+            shown = tryNetwork(sequence[roundRobinInterstitialAdIndex]);
+            ++roundRobinInterstitialAdIndex;
+            if (static_cast<size_t>(roundRobinInterstitialAdIndex) >= sequence.size())
+                roundRobinInterstitialAdIndex = 0;
         }
-        shown = tryNetwork(sequence[roundRobinInterstitialAdIndex]);
-        ++roundRobinInterstitialAdIndex;
-        if (static_cast<size_t>(roundRobinInterstitialAdIndex) >= sequence.size())
-            roundRobinInterstitialAdIndex = 0;
     } else {
         for (InterstitialAdNetwork network : sequence)
             if ((shown = tryNetwork(network))) break;
