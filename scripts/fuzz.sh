@@ -126,6 +126,9 @@ for row in '"1", "0"' '1, -1' '"1", "2.0"' '"0", "2.0"' '0, 2.0' '"0", " 2.0 "' 
   printf '{"hide_ads": %s, "serving_affected_version": %s}' "${row%%, *}" "${row#*, }" | seed ad_config hide-$((n++))
 done
 
+# A large answer: 300,000 placements in about 900 KB.
+{ printf '{"scenes": [{}'; printf ',{}%.0s' $(seq 299999); printf ']}'; } | seed ad_config large
+
 # Runs: every target at once, each for the time (or the executions) given ---------------------------
 limit=(-max_total_time="$seconds")
 [[ -n ${FUZZ_RUNS:-} ]] && limit=(-runs="$FUZZ_RUNS")
