@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "../storage/temp_dir.h"
+#include "../support/file_size_limit.h"
 #include "app/scenario_player.h"
 #include "app/scenario_services.h"
 #include "audio/audio_engine.h"
@@ -193,6 +194,23 @@ TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
         EXPECT_NE(r.lines[0]["error"].get<std::string>().find(c.mentions), std::string::npos)
             << c.line << ": " << r.lines[0];
     }
+}
+
+// A full disk fails the line, and no partial picture is left where it was to go.
+TEST_F(ScenarioPlayerTest, AScreenshotThatCannotBeWrittenFailsItsLine) {
+    const std::string file = temp_ / "shot.png";
+    Result r;
+    {
+        FileSizeLimit full(4096);
+        r = Run("scene Probe\nscreenshot " + file + "\nget /Star\n");
+    }
+    EXPECT_EQ(r.status, 2);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0]["error"],
+              "cannot write the screenshot " + file + ": cannot write " + file + ": File too large");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(Run("scene Probe\nscreenshot " + file + "\n").status, 0);
+    EXPECT_GT(std::filesystem::file_size(file), 4096u);
 }
 
 TEST_F(ScenarioPlayerTest, BoundListsEveryButtonOfAMethodWithItsState) {
