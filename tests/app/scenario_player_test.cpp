@@ -161,6 +161,8 @@ TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
         {"network maybe", "on or off"},
         {"clock set tomorrow", "clock set takes a date and time"},
         {"clock +-5", "0 or more"},
+        {"clock +1e300", "past 12/31/9999 11:59:59 PM"},
+        {"clock +1e20", "past 12/31/9999 11:59:59 PM"},
         {"field Nope.x", "Nope"},
         {"field Button.nope", "nope"},
         {"scene Missing", "Missing"},
@@ -280,6 +282,15 @@ TEST_F(ScenarioPlayerTest, TheScriptsClockMovesWithTheFramesAndNetworkIsOnUntilS
     EXPECT_EQ(DateTime::Now().ToString(), "12/24/2026 12:00:00 AM");
     commands["clock"]("+86400");
     EXPECT_EQ(DateTime::Now().ToString(), "12/25/2026 12:00:00 AM");
+
+    // At the end of the range: a move past it is refused, the frames run on against it.
+    commands["clock"]("set 12/31/9999 11:59:00 PM");
+    commands["clock"]("+59");
+    EXPECT_EQ(DateTime::Now().ToString(), "12/31/9999 11:59:59 PM");
+    EXPECT_THROW(commands["clock"]("+1"), std::exception);
+    EXPECT_EQ(DateTime::Now().ToString(), "12/31/9999 11:59:59 PM");
+    ScenarioPlayer::AdvanceFrames(120);
+    EXPECT_EQ(DateTime::Now(), DateTime::MaxValue());
     RestoreScenarioServices();
 }
 }  // namespace
