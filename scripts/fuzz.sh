@@ -83,6 +83,10 @@ for file in tests/app/scripts/*.scenario tests/scenarios/*/*.scenario; do
   seed scenario_lines "$(basename "$(dirname "$file")")-$(basename "$file" .scenario)" < "$file"
 done
 
+# What is no script: a NUL byte, and a line past the longest there may be.
+printf 'scene Probe\nget /St\0ar\nget /Star\n' | seed scenario_lines not-text
+{ printf 'scene Probe\nget /'; head -c 70000 /dev/zero | tr '\0' 'x'; printf '\n'; } | seed scenario_lines long-line
+
 n=0
 for text in "12/23/2026 3:04:05 PM" "1/1/0001 12:00:00 AM" "12/31/9999 11:59:59 PM" "2/29/2024 1:02:03 AM"; do
   seed date_time $((n++)) <<< "$text"

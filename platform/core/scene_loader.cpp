@@ -499,7 +499,8 @@ const SceneLoader::Doc* SceneLoader::LoadPrefab(const std::string& prefab, const
     const std::string label = prefab + ".prefab.json";
     const std::filesystem::path file = root_ / label;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    // A file that cannot be reached (an unreadable folder) is reported by reading it, below.
+    if (!std::filesystem::exists(file, ec) && !ec) {
         Fail(scope, place, "unknown prefab \"" + prefab + "\" (there is no " + label + ")");
         return nullptr;
     }

@@ -198,6 +198,29 @@ TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
     }
 }
 
+// What is no script line fails at that line, after the lines before it have run.
+TEST_F(ScenarioPlayerTest, ALineThatIsNotTextOrTooLongFails) {
+    const std::string start = "scene Probe\nget /Star\n";
+    struct Case {
+        std::string line;
+        const char* error;
+    } cases[] = {
+        {std::string("get /St\0ar", 10), "the script is not text (it holds a NUL byte)"},
+        {std::string(64 * 1024 + 1, '#'), "the line is longer than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(start + c.line + "\nget /Star\n");
+        EXPECT_EQ(r.status, 2);
+        ASSERT_EQ(r.lines.size(), 2u);
+        EXPECT_EQ(r.lines[0]["path"], "/Star");
+        EXPECT_EQ(r.lines[1], Json({{"error", c.error}, {"line", 3}}));
+    }
+    // The longest line there may be, and a last line without its end, still run.
+    const Result r = Run(start + std::string(64 * 1024, '#') + "\nget /Star");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.lines.size(), 2u);
+}
+
 // A full disk fails the line, and no partial picture is left where it was to go.
 TEST_F(ScenarioPlayerTest, AScreenshotThatCannotBeWrittenFailsItsLine) {
     const std::string file = temp_ / "shot.png";
