@@ -79,6 +79,18 @@ for file in Assets/Scenes/Prefabs/*.prefab.json; do
 done
 rm -f /tmp/bd_fuzz_seed.$$
 
+# Texts that grow: variables doubling a text 28 times (512 MB unbounded), a long name repeated.
+{
+  printf '{"scene": "Fuzz", "nodes": [{"name": "{v27}", "vars": {"v0": "ab"'
+  for k in $(seq 27); do printf ', "v%d": "{v%d}{v%d}"' "$k" $((k - 1)) $((k - 1)); done
+  printf '}}]}'
+} | seed scene_file expanding
+{
+  printf '{"scene": "Fuzz", "nodes": [{"repeat": {"n": 100000, "as": "i"}, "name": "'
+  head -c 4000 /dev/zero | tr '\0' 'x'
+  printf '{i}"}]}'
+} | seed scene_file repeated-text
+
 for file in tests/app/scripts/*.scenario tests/scenarios/*/*.scenario; do
   seed scenario_lines "$(basename "$(dirname "$file")")-$(basename "$file" .scenario)" < "$file"
 done
