@@ -114,6 +114,9 @@ n=0
 while read -r png; do
   seed picture $((n++)) < "$png"
 done < <(find $build/generated/art -name '*.png' -size -3k | sort | head -8)
+# The header of a 16384 x 16384 picture (a gigabyte decoded), past the pixels one picture may have.
+printf '\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x40\x00\x00\x00\x40\x00\x08\x02\x00\x00\x00\x26\xaa\x87\xd3' |
+  seed picture huge
 { cat "$corpus/picture/seed-0"; printf '\n### sidecar\n{"pivot": [0.5, 0.1], "ppu": 100}'; } |
   seed picture sidecar
 
