@@ -15,20 +15,20 @@
 namespace {
 constexpr const char* kNotSaved = "THE LOOK WAS NOT SAVED";
 
-// The note under the save button (null when the scene has none).
-GameObject* Note(GameObject* rewardScreen) {
-    Transform* note = rewardScreen ? rewardScreen->transform()->Find("SaveLook/Note") : nullptr;
-    return note ? note->gameObject() : nullptr;
+// The note under the save button, or its text (null when the scene has none).
+GameObject* Below(GameObject* rewardScreen, std::string_view path) {
+    Transform* node = rewardScreen ? rewardScreen->transform()->Find(path) : nullptr;
+    return node ? node->gameObject() : nullptr;
 }
 }  // namespace
 
 void DressUp_Scene::SaveLook() {
     if (!ready_) return;
     SoundManager::Instance()->Play(SoundManager::Instance()->rewardiconAppear);
-    GameObject* note = Note(rewardScreen);
-    auto failed = [note](const std::string& error) {
+    GameObject* note = Below(rewardScreen, "SaveLook/Note");
+    auto failed = [this, note](const std::string& error) {
         Debug::LogError("The look was not saved: " + error);
-        DressUpRig::SetText(note, kNotSaved);
+        DressUpRig::SetText(Below(rewardScreen, "SaveLook/Note/Text"), kNotSaved);
         DressUpRig::SetActive(note, true);
     };
     std::string error;

@@ -119,7 +119,8 @@ TEST_F(SaveLookTest, APictureThatCannotBeWrittenIsReportedAndLeavesNoFile) {
     EXPECT_TRUE(Logged(log, "File too large"));
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_TRUE(note->activeSelf());
-    EXPECT_EQ(note->GetComponent<Text>()->text, "THE LOOK WAS NOT SAVED");
+    EXPECT_EQ(note->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text,
+              "THE LOOK WAS NOT SAVED");
 
     scene->SaveLook();
     const std::string file = SavedPath(Log());
