@@ -7,16 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
-std::string Reason(int error) {
-    return std::strerror(error);
-}
-}  // namespace
-
 bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = "cannot open " + path + " for writing: " + Reason(errno);
+        error = std::strerror(errno);
         return false;
     }
     struct stat st {};
@@ -34,7 +28,7 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std
     // Some file systems report a full disk only when the file is closed.
     if (close(fd) != 0 && !failed && errno != EINTR) failed = errno;
     if (!failed) return true;
-    error = "cannot write " + path + ": " + Reason(failed);
+    error = std::strerror(failed);
     if (regular && unlink(path.c_str()) != 0) error += " (and the partial file could not be removed)";
     return false;
 }

@@ -9,5 +9,5 @@
 #include <span>
 #include <string>
 
-// False with `error` naming the file and the reason ("No space left on device").
+// False with the reason in `error` ("No space left on device"), for the caller to name the file.
 bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string& error);

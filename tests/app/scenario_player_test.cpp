@@ -231,8 +231,7 @@ TEST_F(ScenarioPlayerTest, AScreenshotThatCannotBeWrittenFailsItsLine) {
     }
     EXPECT_EQ(r.status, 2);
     ASSERT_EQ(r.lines.size(), 1u);
-    EXPECT_EQ(r.lines[0]["error"],
-              "cannot write the screenshot " + file + ": cannot write " + file + ": File too large");
+    EXPECT_EQ(r.lines[0]["error"], "cannot write the screenshot " + file + ": File too large");
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(Run("scene Probe\nscreenshot " + file + "\n").status, 0);
     EXPECT_GT(std::filesystem::file_size(file), 4096u);

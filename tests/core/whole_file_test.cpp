@@ -41,12 +41,12 @@ TEST(WholeFile, AFailedWriteIsReportedAndLeavesNoPartialFile) {
             FileSizeLimit full(4096);
             EXPECT_FALSE(WriteWholeFile(file, bytes, error)) << file;
         }
-        EXPECT_EQ(error, "cannot write " + file + ": File too large");
+        EXPECT_EQ(error, "File too large");
         EXPECT_FALSE(fs::exists(file)) << file;
     }
     std::string error;
     EXPECT_FALSE(WriteWholeFile(dir / "no such folder/x.png", bytes, error));
-    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+    EXPECT_EQ(error, "No such file or directory");
 }
 
 TEST(WholeFile, ADeviceIsWrittenToAndLeftInPlace) {
@@ -54,7 +54,7 @@ TEST(WholeFile, ADeviceIsWrittenToAndLeftInPlace) {
     const std::vector<uint8_t> bytes(100, 'x');
     std::string error;
     EXPECT_FALSE(WriteWholeFile("/dev/full", bytes, error));
-    EXPECT_EQ(error, "cannot write /dev/full: No space left on device");
+    EXPECT_EQ(error, "No space left on device");
     EXPECT_TRUE(fs::exists("/dev/full"));
     EXPECT_TRUE(WriteWholeFile("/dev/null", bytes, error)) << error;
     EXPECT_TRUE(fs::exists("/dev/null"));
