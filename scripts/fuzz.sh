@@ -79,9 +79,25 @@ for file in Assets/Scenes/Prefabs/*.prefab.json; do
 done
 rm -f /tmp/bd_fuzz_seed.$$
 
+# Texts that grow: variables doubling a text 28 times (512 MB unbounded), a long name repeated.
+{
+  printf '{"scene": "Fuzz", "nodes": [{"name": "{v27}", "vars": {"v0": "ab"'
+  for k in $(seq 27); do printf ', "v%d": "{v%d}{v%d}"' "$k" $((k - 1)) $((k - 1)); done
+  printf '}}]}'
+} | seed scene_file expanding
+{
+  printf '{"scene": "Fuzz", "nodes": [{"repeat": {"n": 100000, "as": "i"}, "name": "'
+  head -c 4000 /dev/zero | tr '\0' 'x'
+  printf '{i}"}]}'
+} | seed scene_file repeated-text
+
 for file in tests/app/scripts/*.scenario tests/scenarios/*/*.scenario; do
   seed scenario_lines "$(basename "$(dirname "$file")")-$(basename "$file" .scenario)" < "$file"
 done
+
+# What is no script: a NUL byte, and a line past the longest there may be.
+printf 'scene Probe\nget /St\0ar\nget /Star\n' | seed scenario_lines not-text
+{ printf 'scene Probe\nget /'; head -c 70000 /dev/zero | tr '\0' 'x'; printf '\n'; } | seed scenario_lines long-line
 
 n=0
 for text in "12/23/2026 3:04:05 PM" "1/1/0001 12:00:00 AM" "12/31/9999 11:59:59 PM" "2/29/2024 1:02:03 AM"; do
@@ -98,6 +114,9 @@ n=0
 while read -r png; do
   seed picture $((n++)) < "$png"
 done < <(find $build/generated/art -name '*.png' -size -3k | sort | head -8)
+# The header of a 16384 x 16384 picture (a gigabyte decoded), past the pixels one picture may have.
+printf '\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x40\x00\x00\x00\x40\x00\x08\x02\x00\x00\x00\x26\xaa\x87\xd3' |
+  seed picture huge
 { cat "$corpus/picture/seed-0"; printf '\n### sidecar\n{"pivot": [0.5, 0.1], "ppu": 100}'; } |
   seed picture sidecar
 
@@ -125,6 +144,9 @@ n=0
 for row in '"1", "0"' '1, -1' '"1", "2.0"' '"0", "2.0"' '0, 2.0' '"0", " 2.0 "' '"yes", "v2"'; do
   printf '{"hide_ads": %s, "serving_affected_version": %s}' "${row%%, *}" "${row#*, }" | seed ad_config hide-$((n++))
 done
+
+# A large answer: 300,000 placements in about 900 KB.
+{ printf '{"scenes": [{}'; printf ',{}%.0s' $(seq 299999); printf ']}'; } | seed ad_config large
 
 # Runs: every target at once, each for the time (or the executions) given ---------------------------
 limit=(-max_total_time="$seconds")

@@ -47,6 +47,27 @@ std::string FirstWord(const std::string& text, std::string& rest) {
     return t.substr(0, space);
 }
 
+// A script line is at most this long; a longer one (or a file without line ends) is no script.
+constexpr size_t kMaxLineBytes = 64 * 1024;
+
+// The next line of a script into `line` (without its end); false at the end of the input. A line that
+// is too long, or holds a NUL byte (the file is not text), fails with ScenarioFail.
+bool ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (int c = buffer->sbumpc();; c = buffer->sbumpc()) {
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (c == '\n') return true;
+        if (c == '\0') ScenarioFail("the script is not text (it holds a NUL byte)");
+        if (line.size() == kMaxLineBytes)
+            ScenarioFail("the line is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+        line += static_cast<char>(c);
+    }
+}
+
 double ParseNumber(const std::string& text, const char* what) {
     if (auto v = FiniteNumber(text)) return *v;
     ScenarioFail(std::string("expected ") + what);
@@ -107,11 +128,12 @@ void ScenarioPlayer::Print(const Json& value) {
 int ScenarioPlayer::Run(std::istream& in) {
     std::string line;
     int number = 0;
-    while (!quit_ && std::getline(in, line)) {
-        ++number;
-        const std::string text = Trim(line);
-        if (text.empty() || text[0] == '#') continue;
+    while (!quit_) {
         try {
+            ++number;
+            if (!ReadLine(in, line)) break;
+            const std::string text = Trim(line);
+            if (text.empty() || text[0] == '#') continue;
             Execute(text);
         } catch (const std::exception& e) {
             Print(Json{{"error", e.what()}, {"line", number}});

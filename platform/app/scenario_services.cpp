@@ -62,7 +62,12 @@ void AddServiceCommands(ScenarioPlayer::CommandTable& commands) {
             auto [p, ec] = std::from_chars(args.data() + 1, end, seconds);
             if (ec != std::errc() || p != end || !std::isfinite(seconds) || seconds < 0)
                 ScenarioFail("clock +SECONDS takes a number of seconds, 0 or more");
-            Clock().Set(Clock().Now().AddSeconds(seconds));
+            const DateTime now = Clock().Now();
+            if (seconds * 1000 > static_cast<double>((DateTime::MaxValue() - now).TotalMilliseconds()))
+                ScenarioFail("clock +" + args.substr(1) + " would move the clock from " + now.ToString() +
+                             " past " + DateTime::MaxValue().ToString() +
+                             ", the last date the game can keep");
+            Clock().Set(now.AddSeconds(seconds));
             return;
         }
         ScenarioFail("clock takes set TEXT or +SECONDS");

@@ -2,6 +2,11 @@
 
 #include "core/json_reader.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -9,9 +14,17 @@
 namespace scenefile {
 
 namespace {
+// What tells that a file changed: its modification time as stat gives it (seconds, which hold any
+// year, unlike the nanoseconds of std::filesystem's clock) and its size.
+struct Stamp {
+    int64_t seconds = 0;
+    int64_t nanoseconds = 0;
+    int64_t size = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
 struct Kept {
-    std::filesystem::file_time_type time;
-    std::uintmax_t size = 0;
+    Stamp stamp;
     std::shared_ptr<const Json> json;  // null when the file did not parse
     std::string error;
 };
@@ -24,28 +37,32 @@ std::unordered_map<std::string, Kept>& Cache() {
 
 std::shared_ptr<const Json> ReadDocument(const std::filesystem::path& file, const std::string& label,
                                          std::string& error) {
-    std::error_code ec;
-    const auto time = std::filesystem::last_write_time(file, ec);
-    const auto size = ec ? 0 : std::filesystem::file_size(file, ec);
-    if (ec || !std::filesystem::is_regular_file(file, ec)) {
-        error = label + ": the file cannot be read (" + file.string() + " " +
-                (std::filesystem::exists(file, ec) ? "is not a readable file" : "does not exist") + ")";
+    struct stat st {};
+    const bool found = stat(file.c_str(), &st) == 0;
+    if (!found || !S_ISREG(st.st_mode)) {
+        const int why = errno;
+        error = label + ": the file cannot be read (" + file.string() +
+                (found                             ? " is not a readable file"
+                 : why == ENOENT || why == ENOTDIR ? " does not exist"
+                                                   : ": " + std::string(std::strerror(why))) +
+                ")";
         return nullptr;
     }
+    const Stamp stamp{st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_size};
     const std::string key = file.string();
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end() && it->second.time == time && it->second.size == size) {
+    if (auto it = cache.find(key); it != cache.end() && it->second.stamp == stamp) {
         if (!it->second.json) error = it->second.error;
         return it->second.json;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = label + ": the file cannot be read (" + file.string() + ")";
+        error = label + ": the file cannot be read (" + file.string() + ": " + std::strerror(errno) + ")";
         return nullptr;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    Kept kept{time, size, nullptr, ""};
+    Kept kept{stamp, nullptr, ""};
     Json json;
     std::string problem;
     if (ReadJsonText(text.str(), json, problem))

@@ -1,5 +1,6 @@
 #include "core/scene_expand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -216,8 +217,26 @@ bool EvaluatePlaceholder(std::string_view inside, const SceneVars& vars, Json& o
 
 }  // namespace
 
-bool ExpandText(std::string_view text, const SceneVars& vars, Place place, Json& out, std::string& error) {
+bool TextBudget::Spend(size_t bytes, std::string& error) {
+    if (bytes > kMaxText) {
+        error = "the text would be longer than " + std::to_string(kMaxText) +
+                " bytes (the longest a text may be)";
+        return false;
+    }
+    if (exhausted_ || bytes > kMaxTotal - used_) {
+        exhausted_ = true;
+        error = "the texts of the build would pass " + std::to_string(kMaxTotal) +
+                " bytes (the most one build may make); building stops here";
+        return false;
+    }
+    used_ += bytes;
+    return true;
+}
+
+bool ExpandText(std::string_view text, const SceneVars& vars, Place place, TextBudget& budget, Json& out,
+                std::string& error) {
     if (text.find_first_of("{}") == std::string_view::npos) {
+        if (!budget.Spend(text.size(), error)) return false;
         out = std::string(text);
         return true;
     }
@@ -246,23 +265,32 @@ bool ExpandText(std::string_view text, const SceneVars& vars, Place place, Json&
         Json value;
         if (!EvaluatePlaceholder(text.substr(i + 1, close - i - 1), vars, value, error)) return false;
         if (i == 0 && close + 1 == text.size() && place == Place::Value) {
+            if (value.is_string() && !budget.Spend(value.get_ref<const std::string&>().size(), error))
+                return false;
             out = std::move(value);
             return true;
         }
-        result += FormatValue(value);
+        const std::string piece = FormatValue(value);
+        // Checked before the text grows: the limit bounds what is ever held.
+        if (piece.size() > TextBudget::kMaxText - std::min(result.size(), TextBudget::kMaxText))
+            return budget.Spend(result.size() + piece.size(), error);
+        result += piece;
         i = close + 1;
     }
+    if (!budget.Spend(result.size(), error)) return false;
     out = std::move(result);
     return true;
 }
 
-bool ExpandValue(const Json& value, const SceneVars& vars, Place place, Json& out, std::string& error) {
-    if (value.is_string()) return ExpandText(value.get_ref<const std::string&>(), vars, place, out, error);
+bool ExpandValue(const Json& value, const SceneVars& vars, Place place, TextBudget& budget, Json& out,
+                 std::string& error) {
+    if (value.is_string())
+        return ExpandText(value.get_ref<const std::string&>(), vars, place, budget, out, error);
     if (value.is_array()) {
         out = Json::array();
         for (const Json& e : value) {
             Json x;
-            if (!ExpandValue(e, vars, place, x, error)) return false;
+            if (!ExpandValue(e, vars, place, budget, x, error)) return false;
             out.push_back(std::move(x));
         }
         return true;
@@ -271,12 +299,21 @@ bool ExpandValue(const Json& value, const SceneVars& vars, Place place, Json& ou
         out = Json::object();
         for (const auto& [key, e] : value.items()) {
             Json x;
-            if (!ExpandValue(e, vars, place, x, error)) return false;
+            if (!ExpandValue(e, vars, place, budget, x, error)) return false;
             AppendMember(out, key, std::move(x));
         }
         return true;
     }
     out = value;
+    return true;
+}
+
+bool SpendTexts(const Json& value, TextBudget& budget, std::string& error) {
+    if (value.is_string()) return budget.Spend(value.get_ref<const std::string&>().size(), error);
+    if (value.is_array() || value.is_object()) {
+        for (const Json& e : value)
+            if (!SpendTexts(e, budget, error)) return false;
+    }
     return true;
 }
 

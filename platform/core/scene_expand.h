@@ -33,11 +33,34 @@ class SceneVars {
 // Whether a lone placeholder keeps the type of its value or always becomes a text.
 enum class Place { Value, Text };
 
-// Replaces the placeholders of `text`. False with `error` set for a malformed placeholder or an unknown
-// variable.
-bool ExpandText(std::string_view text, const SceneVars& vars, Place place, Json& out, std::string& error);
+// How much text one build may make: no text longer than kMaxText bytes, and all the texts it makes
+// (expanded, or copied as they stand into names and fields) at most kMaxTotal bytes together, over a
+// hundred times what the largest real scene makes. Variables that double a text at each step would otherwise
+// grow without end.
+class TextBudget {
+  public:
+    static constexpr size_t kMaxText = 64 * 1024;
+    static constexpr size_t kMaxTotal = 16 * 1024 * 1024;
+
+    // Counts a text of `bytes` more; false with `error` set past either limit.
+    bool Spend(size_t bytes, std::string& error);
+    // Whether the build has made all the text it may: nothing more can be expanded.
+    bool exhausted() const { return exhausted_; }
+
+  private:
+    size_t used_ = 0;
+    bool exhausted_ = false;
+};
+
+// Replaces the placeholders of `text`. False with `error` set for a malformed placeholder, an unknown
+// variable or a text past the budget.
+bool ExpandText(std::string_view text, const SceneVars& vars, Place place, TextBudget& budget, Json& out,
+                std::string& error);
 // The same for every text inside `value` (object keys stay as they are).
-bool ExpandValue(const Json& value, const SceneVars& vars, Place place, Json& out, std::string& error);
+bool ExpandValue(const Json& value, const SceneVars& vars, Place place, TextBudget& budget, Json& out,
+                 std::string& error);
+// Counts the texts inside `value` (copied as they stand) against the budget.
+bool SpendTexts(const Json& value, TextBudget& budget, std::string& error);
 // True when some text inside `value` holds a brace, so that expanding could change it.
 bool HasPlaceholders(const Json& value);
 

@@ -1,6 +1,10 @@
 #include "core/scene_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "core/log.h"
@@ -49,6 +53,12 @@ bool ReadBuildList(const std::filesystem::path& root, std::vector<std::string>& 
 
 bool SceneFiles::Install(const std::string& scenesRoot, std::string& error) {
     scenefile::ForgetDocuments();
+    // A folder that is there but cannot be read is named as such, not as a build list that is missing.
+    if (std::error_code ec;
+        std::filesystem::is_directory(scenesRoot, ec) && access(scenesRoot.c_str(), R_OK | X_OK) != 0) {
+        error = "the scenes folder " + scenesRoot + " cannot be read (" + std::strerror(errno) + ")";
+        return false;
+    }
     std::vector<std::string> names;
     if (!ReadBuildList(scenesRoot, names, error)) return false;
     Root() = scenesRoot;

@@ -277,7 +277,7 @@ void SceneLoader::ReadVars(const Json& vars, const Scope& scope, const std::stri
         }
         Json v;
         std::string error;
-        if (!ExpandValue(value, into, Place::Value, v, error)) {
+        if (!ExpandValue(value, into, Place::Value, texts_, v, error)) {
             Fail(scope, at, error);
             continue;
         }
@@ -499,7 +499,8 @@ const SceneLoader::Doc* SceneLoader::LoadPrefab(const std::string& prefab, const
     const std::string label = prefab + ".prefab.json";
     const std::filesystem::path file = root_ / label;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    // A file that cannot be reached (an unreadable folder) is reported by reading it, below.
+    if (!std::filesystem::exists(file, ec) && !ec) {
         Fail(scope, place, "unknown prefab \"" + prefab + "\" (there is no " + label + ")");
         return nullptr;
     }
@@ -682,13 +683,16 @@ void SceneLoader::ReadField(Component* c, const FieldInfo& field, const Json& va
     if (value.is_array() && !SpendValues(value.size(), scope, place)) return;
     Json expanded;
     const Json* v = &value;
+    std::string error;
     if (HasPlaceholders(value)) {
-        std::string error;
         if (!ExpandField(field, value, scope, expanded, error)) {
             Fail(scope, place, error);
             return;
         }
         v = &expanded;
+    } else if (!SpendTexts(value, texts_, error)) {
+        Fail(scope, place, error);
+        return;
     }
     current_ = Site{scope, place, c->gameObject()};
     // A value read again (an override) replaces the first one: its references must not land.
@@ -707,9 +711,9 @@ void SceneLoader::ReadField(Component* c, const FieldInfo& field, const Json& va
 bool SceneLoader::ExpandField(const FieldInfo& field, const Json& value, const Scope& scope, Json& out,
                               std::string& error) {
     const SceneVars& vars = *scope.vars;
-    if (IsTextKind(field.kind)) return ExpandValue(value, vars, Place::Text, out, error);
+    if (IsTextKind(field.kind)) return ExpandValue(value, vars, Place::Text, texts_, out, error);
     if (field.kind != FieldTraits<Event>::kind || !value.is_array())
-        return ExpandValue(value, vars, Place::Value, out, error);
+        return ExpandValue(value, vars, Place::Value, texts_, out, error);
     // Bindings: the call is a text; an argument is a text where the method takes one.
     out = Json::array();
     for (const Json& binding : value) {
@@ -721,18 +725,18 @@ bool SceneLoader::ExpandField(const FieldInfo& field, const Json& value, const S
                 if (key == "args" && v.is_array()) {
                     b[key] = Json::array();
                     for (size_t i = 0; i < v.size(); ++i)
-                        if (!ExpandValue(v[i], vars, TakesText(m, i) ? Place::Text : Place::Value, b[key][i],
-                                         error))
+                        if (!ExpandValue(v[i], vars, TakesText(m, i) ? Place::Text : Place::Value, texts_,
+                                         b[key][i], error))
                             return false;
                     continue;
                 }
                 if (!ExpandValue(
                         v, vars,
                         key == "call" || (key == "arg" && TakesText(m, 0)) ? Place::Text : Place::Value,
-                        b[key], error))
+                        texts_, b[key], error))
                     return false;
             }
-        } else if (!ExpandValue(binding, vars, Place::Text, b, error)) {
+        } else if (!ExpandValue(binding, vars, Place::Text, texts_, b, error)) {
             return false;
         }
         out.push_back(std::move(b));
@@ -765,7 +769,7 @@ bool SceneLoader::Text(const Json& value, const Scope& scope, const std::string&
     }
     Json text;
     std::string error;
-    if (!ExpandText(value.get_ref<const std::string&>(), *scope.vars, Place::Text, text, error)) {
+    if (!ExpandText(value.get_ref<const std::string&>(), *scope.vars, Place::Text, texts_, text, error)) {
         Fail(scope, place, error);
         return false;
     }
@@ -775,7 +779,7 @@ bool SceneLoader::Text(const Json& value, const Scope& scope, const std::string&
 
 bool SceneLoader::Value(const Json& value, const Scope& scope, const std::string& place, Json& out) {
     std::string error;
-    if (ExpandValue(value, *scope.vars, Place::Value, out, error)) return true;
+    if (ExpandValue(value, *scope.vars, Place::Value, texts_, out, error)) return true;
     Fail(scope, place, error);
     return false;
 }
@@ -785,6 +789,11 @@ bool SceneLoader::Value(const Json& value, const Scope& scope, const std::string
 void SceneLoader::Fail(const Scope& scope, const std::string& place, const std::string& message,
                        bool alwaysShown) {
     ++failures_;
+    // The build has made all the text it may: it stops, and says so even when the report is full.
+    if (texts_.exhausted() && !exhausted_) {
+        exhausted_ = true;
+        alwaysShown = true;
+    }
     std::string text = At(scope.doc->label, place) + ": " + message;
     if (scope.via) text += " (in the instance at " + *scope.via + ")";
     if (seen_.insert(text).second && (errors_.size() < kReported || alwaysShown))

@@ -27,7 +27,8 @@ class SceneLoader final : public LoadContext {
   public:
     // What one build may make of its files, far above what a real scene needs: nodes nested this deep
     // (a prefab instance counts as a level of its own), nodes in all, and components, field values,
-    // variables and override entries in all. A build that would go past them stops with an error.
+    // variables and override entries in all (and the texts of TextBudget). A build that would go past
+    // them stops with an error.
     static constexpr int kMaxNodeDepth = 256;
     static constexpr size_t kMaxNodes = 100000;
     static constexpr size_t kMaxValues = 1000000;
@@ -142,6 +143,7 @@ class SceneLoader final : public LoadContext {
     int depth_ = 0;
     size_t nodes_ = 0;
     size_t values_ = 0;
+    TextBudget texts_;
     bool exhausted_ = false;
 
     bool holdNextRoot_ = false;

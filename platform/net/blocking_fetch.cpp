@@ -3,9 +3,9 @@
 #include "net/web_request.h"
 
 FetchResult FetchBlocking(const std::string& url, std::chrono::milliseconds requestTimeout,
-                          std::chrono::milliseconds waitLimit) {
+                          std::chrono::milliseconds waitLimit, size_t maxBody) {
     const auto sent = std::chrono::steady_clock::now();
-    WebRequest request(url, requestTimeout);
+    WebRequest request(url, requestTimeout, maxBody);
     FetchResult result;
     if (request.WaitUntil(sent + waitLimit))
         result.response = request.response();

@@ -12,9 +12,22 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The body as it arrives, up to its limit.
+struct Body {
+    std::string& text;
+    size_t limit;
+    bool over = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    Body& body = *static_cast<Body*>(user);
+    const size_t n = size * count;
+    if (n > body.limit - body.text.size()) {
+        body.over = true;
+        return 0;  // curl stops the transfer
+    }
+    body.text.append(data, n);
+    return n;
 }
 
 struct EasyDeleter {
@@ -22,8 +35,8 @@ struct EasyDeleter {
 };
 
 // Runs a prepared transfer and fills the response.
-WebResponse Perform(const std::string& url, std::chrono::milliseconds timeout,
-                    const std::string* postFields) {
+WebResponse Perform(const std::string& url, std::chrono::milliseconds timeout, const std::string* postFields,
+                    size_t maxBody) {
     GlobalInit();
     WebResponse response;
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
@@ -39,7 +52,11 @@ WebResponse Perform(const std::string& url, std::chrono::milliseconds timeout,
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
+    Body body{response.body, maxBody};
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+    // An answer that announces its length is refused before it is sent.
+    if (maxBody != WebClient::kUnlimited)
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody));
     if (postFields) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(postFields->size()));
@@ -48,8 +65,11 @@ WebResponse Perform(const std::string& url, std::chrono::milliseconds timeout,
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
         response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-        response.error = errorText[0] ? errorText : curl_easy_strerror(code);
-        response.body.clear();
+        response.tooLarge = body.over || code == CURLE_FILESIZE_EXCEEDED;
+        response.error = response.tooLarge ? "the answer is larger than " + std::to_string(maxBody) + " bytes"
+                         : errorText[0]    ? errorText
+                                           : curl_easy_strerror(code);
+        std::string().swap(response.body);
         return response;
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
@@ -58,8 +78,8 @@ WebResponse Perform(const std::string& url, std::chrono::milliseconds timeout,
 
 }  // namespace
 
-WebResponse WebClient::Get(const std::string& url, std::chrono::milliseconds timeout) {
-    return Perform(url, timeout, nullptr);
+WebResponse WebClient::Get(const std::string& url, std::chrono::milliseconds timeout, size_t maxBody) {
+    return Perform(url, timeout, nullptr, maxBody);
 }
 
 WebResponse WebClient::PostForm(const std::string& url, const FormFields& fields,
@@ -69,7 +89,7 @@ WebResponse WebClient::PostForm(const std::string& url, const FormFields& fields
         if (!body.empty()) body += '&';
         body += Escape(name) + '=' + Escape(value);
     }
-    return Perform(url, timeout, &body);
+    return Perform(url, timeout, &body, kUnlimited);
 }
 
 std::string WebClient::Escape(std::string_view value) {

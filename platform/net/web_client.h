@@ -7,6 +7,8 @@
 //
 // Calls block the calling thread for at most the time-out; WebRequest runs one on a worker thread.
 #include <chrono>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +20,12 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 class WebClient {
   public:
-    static WebResponse Get(const std::string& url, std::chrono::milliseconds timeout);
+    static constexpr size_t kUnlimited = std::numeric_limits<size_t>::max();
+
+    // A body longer than `maxBody` bytes stops the download: the response then has `tooLarge` and an
+    // error, and no body.
+    static WebResponse Get(const std::string& url, std::chrono::milliseconds timeout,
+                           size_t maxBody = kUnlimited);
     // POSTs the fields as application/x-www-form-urlencoded.
     static WebResponse PostForm(const std::string& url, const FormFields& fields,
                                 std::chrono::milliseconds timeout);

@@ -2,9 +2,9 @@
 
 #include "net/web_client.h"
 
-WebRequest::WebRequest(std::string url, std::chrono::milliseconds timeout) {
-    worker_ = std::thread([this, url = std::move(url), timeout] {
-        WebResponse r = WebClient::Get(url, timeout);
+WebRequest::WebRequest(std::string url, std::chrono::milliseconds timeout, size_t maxBody) {
+    worker_ = std::thread([this, url = std::move(url), timeout, maxBody] {
+        WebResponse r = WebClient::Get(url, timeout, maxBody);
         std::lock_guard lock(mutex_);
         response_ = std::move(r);
         done_ = true;

@@ -1,12 +1,13 @@
 #pragma once
 // WebRequest: one GET running on a worker thread, so the caller can wait for it with a limit of its own.
 //
-//   WebRequest request(url, std::chrono::seconds(4));
+//   WebRequest request(url, std::chrono::seconds(4), 1 << 20);
 //   if (request.WaitUntil(deadline)) use(request.response());
 //
 // Destroying a request that is still running waits for it to end, which its own time-out bounds.
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,7 +16,8 @@
 
 class WebRequest {
   public:
-    WebRequest(std::string url, std::chrono::milliseconds timeout);
+    // `maxBody` as for WebClient::Get.
+    WebRequest(std::string url, std::chrono::milliseconds timeout, size_t maxBody);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;

@@ -2,19 +2,30 @@
 
 #include <png.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "resources/png_header.h"
+#include "resources/regular_file.h"
 
 DecodedPicture DecodePngFile(const std::string& file) {
     DecodedPicture out;
+    bool notRegular = false;
+    const FileHandle in = OpenRegularFile(file, notRegular);
+    if (!in) {
+        out.error =
+            notRegular ? "not a regular file" : std::string("cannot open the file: ") + std::strerror(errno);
+        return out;
+    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) {
+    if (!png_image_begin_read_from_stdio(&image, in.get())) {
         out.error = image.message;
         png_image_free(&image);
         return out;
     }
     // The file may have changed since its header was read: its size is checked again before allocating.
-    if (image.width > kMaxPictureSide || image.height > kMaxPictureSide) {
+    if (!UsablePictureSize(image.width, image.height)) {
         out.error = "unusable image size " + std::to_string(image.width) + "x" + std::to_string(image.height);
         png_image_free(&image);
         return out;

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+
+#include "resources/regular_file.h"
 
 namespace {
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -25,14 +26,14 @@ uint32_t Crc32(const uint8_t* data, size_t n) {
 
 // Whether the chunks between the header and the image data hold no transparency chunk ("tRNS"); the
 // stream is just past the header. Unclear answers (a short file, too many chunks) count as no.
-bool NoTransparencyChunk(std::ifstream& in) {
+bool NoTransparencyChunk(std::FILE* in) {
     constexpr int kMaxChunks = 64;
     for (int i = 0; i < kMaxChunks; ++i) {
         std::array<uint8_t, 8> chunk{};
-        if (!in.read(reinterpret_cast<char*>(chunk.data()), chunk.size())) return false;
+        if (std::fread(chunk.data(), 1, chunk.size(), in) != chunk.size()) return false;
         if (std::memcmp(&chunk[4], "tRNS", 4) == 0) return false;
         if (std::memcmp(&chunk[4], "IDAT", 4) == 0) return true;
-        if (!in.seekg(std::streamoff{BigEndian(chunk.data())} + 4, std::ios::cur)) return false;
+        if (fseeko(in, off_t{BigEndian(chunk.data())} + 4, SEEK_CUR) != 0) return false;
     }
     return false;
 }
@@ -46,17 +47,18 @@ PngHeader Damaged(std::string problem) {
 }  // namespace
 
 PngHeader ReadPngHeader(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+    bool notRegular = false;
+    const FileHandle in = OpenRegularFile(file, notRegular);
+    if (notRegular) return Damaged("not a regular file");
     if (!in) return {};
     std::array<uint8_t, kHeaderBytes> b{};
-    in.read(reinterpret_cast<char*>(b.data()), b.size());
-    if (static_cast<size_t>(in.gcount()) < b.size()) return Damaged("too short for a PNG header");
+    if (std::fread(b.data(), 1, b.size(), in.get()) < b.size()) return Damaged("too short for a PNG header");
     if (std::memcmp(b.data(), kSignature, sizeof kSignature) != 0) return Damaged("not a PNG file");
     if (BigEndian(&b[8]) != 13 || std::memcmp(&b[12], "IHDR", 4) != 0)
         return Damaged("the PNG header chunk is missing");
     if (Crc32(&b[12], 4 + 13) != BigEndian(&b[29])) return Damaged("the PNG header is corrupt");
     const uint32_t w = BigEndian(&b[16]), h = BigEndian(&b[20]);
-    if (w == 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide)
+    if (!UsablePictureSize(w, h))
         return Damaged("unusable image size " + std::to_string(w) + "x" + std::to_string(h));
     PngHeader ok;
     ok.status = PngHeader::Status::Ok;
@@ -64,6 +66,6 @@ PngHeader ReadPngHeader(const std::string& file) {
     ok.height = static_cast<int>(h);
     // Colour types 0 (grey) and 2 (RGB) carry no alpha; only a transparency chunk can add some.
     const uint8_t colourType = b[25];
-    ok.opaque = (colourType == 0 || colourType == 2) && NoTransparencyChunk(in);
+    ok.opaque = (colourType == 0 || colourType == 2) && NoTransparencyChunk(in.get());
     return ok;
 }

@@ -26,6 +26,7 @@ struct State {
     // Null entries remember paths that load as nothing.
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+    long long loadedPixels = 0;  // of the file textures made
 };
 
 State& S() {
@@ -64,11 +65,21 @@ std::optional<Found> Locate(const std::string& key) {
     return std::nullopt;
 }
 
+// The texture of the file (null, remembered, when it would pass the pixels all pictures may hold).
 std::shared_ptr<Texture> TextureFor(const std::string& key, const Found& found) {
-    std::shared_ptr<Texture>& slot = S().textures[key];
-    if (!slot)
-        slot =
-            Texture::FromFile(key, found.file, found.header.width, found.header.height, found.header.opaque);
+    State& s = S();
+    std::shared_ptr<Texture>& slot = s.textures[key];
+    if (slot) return slot;
+    const long long pixels = static_cast<long long>(found.header.width) * found.header.height;
+    if (pixels > Resources::kMaxLoadedPixels - s.loadedPixels) {
+        Debug::LogError("image \"" + found.file + "\" is not loaded: with its " + std::to_string(pixels) +
+                        " pixels the pictures loaded would hold more than " +
+                        std::to_string(Resources::kMaxLoadedPixels) + "; resource \"" + key +
+                        "\" loads as nothing");
+        return nullptr;
+    }
+    s.loadedPixels += pixels;
+    slot = Texture::FromFile(key, found.file, found.header.width, found.header.height, found.header.opaque);
     return slot;
 }
 
@@ -86,6 +97,7 @@ void Resources::SetRoots(std::vector<std::string> roots) {
     s.sprites.clear();
     s.textures.clear();
     s.roots.clear();
+    s.loadedPixels = 0;
     for (std::string& folder : roots) {
         if (!folder.empty() && folder.back() != '/') folder += '/';
         s.roots.push_back(Root{folder, std::nullopt});
@@ -122,8 +134,10 @@ Sprite* Resources::LoadSprite(std::string_view path) {
         s.textures[key] = nullptr;
         return nullptr;
     }
+    std::shared_ptr<Texture> texture = TextureFor(key, *found);
+    if (!texture) return nullptr;
     const SpritePlacement placement = PlacementFor(key, *found);
-    slot = std::make_unique<Sprite>(key, TextureFor(key, *found), placement.pivot, placement.pixelsPerUnit);
+    slot = std::make_unique<Sprite>(key, std::move(texture), placement.pivot, placement.pixelsPerUnit);
     return slot.get();
 }
 

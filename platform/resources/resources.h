@@ -5,7 +5,10 @@
 // A path names a PNG without its extension (a trailing ".png" is accepted too). A file that does not
 // exist loads as nothing (null), silently: scenes and code name sprites that may be absent. A damaged
 // file loads as nothing with one log line. Results are cached by path; a texture is shared by every
-// sprite of its file and decoded only when its pixels are first needed.
+// sprite of its file and decoded only when its pixels are first needed. The pictures of one set of
+// roots hold at most kMaxLoadedPixels pixels together (each at most kMaxPicturePixels, png_header.h):
+// past that a picture loads as nothing, with one log line, so that large pictures dropped in as
+// overrides cannot take all memory once decoded.
 //
 // Sprite placement: the manifest.json of the root the file was found in
 //   {"sprites": {"<path>": {"w": W, "h": H, "pivot": [px, py], "ppu": P}}}
@@ -22,6 +25,9 @@
 
 class Resources {
   public:
+    // 2 GB decoded; all the art pack's pictures together have about 260 million pixels.
+    static constexpr long long kMaxLoadedPixels = 512LL * 1024 * 1024;
+
     // The roots searched, in order (each a folder; a missing trailing '/' is fine). Forgets every cached
     // sprite and texture: pointers obtained before must not be used afterwards.
     static void SetRoots(std::vector<std::string> roots);

@@ -1,5 +1,6 @@
 #include "services/date_time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -15,6 +16,9 @@ std::function<DateTime()>& Clock() {
 
 constexpr chr::sys_days kEpoch = chr::sys_days(chr::year(1) / chr::January / 1);
 constexpr int64_t kMsPerDay = 86400000;
+// 12/31/9999 11:59:59.999 PM.
+constexpr int64_t kMaxMs =
+    (chr::sys_days(chr::year(9999) / chr::December / 31) - kEpoch).count() * kMsPerDay + kMsPerDay - 1;
 
 chr::year_month_day Date(int64_t ms) {
     return chr::year_month_day(kEpoch + chr::days(ms >= 0 ? ms / kMsPerDay : (ms + 1) / kMsPerDay - 1));
@@ -27,17 +31,33 @@ int64_t TimeOfDay(int64_t ms) {
 
 }  // namespace
 
+DateTime DateTime::MaxValue() {
+    return DateTime(kMaxMs);
+}
+
 DateTime DateTime::Now() {
     if (Clock()) return Clock()();
-    const auto now = chr::system_clock::now();
-    const std::time_t seconds = chr::system_clock::to_time_t(chr::floor<chr::seconds>(now));
-    const int ms =
-        static_cast<int>((chr::floor<chr::milliseconds>(now) - chr::floor<chr::seconds>(now)).count());
+    // Read as seconds, not through system_clock, whose nanoseconds span only the years 1677 to 2262.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return FromUnixTime(now.tv_sec, static_cast<int>(now.tv_nsec / 1000000));
+}
+
+DateTime DateTime::FromUnixTime(int64_t seconds, int milliseconds) {
+    // Some 40,000 years: far beyond the range, and far from where time_t or the local calendar's year
+    // would overflow.
+    constexpr int64_t kFarSeconds = int64_t{400} * 366 * 86400 * 100;
+    if (seconds > kFarSeconds) return MaxValue();
+    if (seconds < -kFarSeconds) return MinValue();
+    const std::time_t t = static_cast<std::time_t>(seconds);
     std::tm local{};
-    localtime_r(&seconds, &local);
+    if (!localtime_r(&t, &local)) return seconds < 0 ? MinValue() : MaxValue();
+    const int64_t year = int64_t{local.tm_year} + 1900;
+    if (year > 9999) return MaxValue();
+    if (year < 1) return MinValue();
     // A leap second (tm_sec 60) is folded into the minute's last second.
-    return FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                     local.tm_sec > 59 ? 59 : local.tm_sec, ms)
+    return FromParts(static_cast<int>(year), local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                     local.tm_sec > 59 ? 59 : local.tm_sec, std::clamp(milliseconds, 0, 999))
         .value_or(DateTime());
 }
 
@@ -66,7 +86,11 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
 }
 
 DateTime DateTime::AddMilliseconds(double ms) const {
-    return DateTime(ms_ + std::llround(ms));
+    if (std::isnan(ms)) return *this;
+    // Compared as doubles before rounding: llround of a number beyond int64 is undefined.
+    if (ms >= static_cast<double>(kMaxMs - ms_)) return MaxValue();
+    if (ms <= static_cast<double>(-ms_)) return MinValue();
+    return DateTime(std::clamp<int64_t>(ms_ + std::llround(ms), 0, kMaxMs));
 }
 DateTime DateTime::AddMinutes(double minutes) const {
     return AddMilliseconds(minutes * 60000.0);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "../storage/temp_dir.h"
+#include "../support/file_size_limit.h"
 #include "app/scenario_player.h"
 #include "app/scenario_services.h"
 #include "audio/audio_engine.h"
@@ -160,6 +161,8 @@ TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
         {"network maybe", "on or off"},
         {"clock set tomorrow", "clock set takes a date and time"},
         {"clock +-5", "0 or more"},
+        {"clock +1e300", "past 12/31/9999 11:59:59 PM"},
+        {"clock +1e20", "past 12/31/9999 11:59:59 PM"},
         {"field Nope.x", "Nope"},
         {"field Button.nope", "nope"},
         {"scene Missing", "Missing"},
@@ -195,6 +198,45 @@ TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
         EXPECT_NE(r.lines[0]["error"].get<std::string>().find(c.mentions), std::string::npos)
             << c.line << ": " << r.lines[0];
     }
+}
+
+// What is no script line fails at that line, after the lines before it have run.
+TEST_F(ScenarioPlayerTest, ALineThatIsNotTextOrTooLongFails) {
+    const std::string start = "scene Probe\nget /Star\n";
+    struct Case {
+        std::string line;
+        const char* error;
+    } cases[] = {
+        {std::string("get /St\0ar", 10), "the script is not text (it holds a NUL byte)"},
+        {std::string(64 * 1024 + 1, '#'), "the line is longer than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(start + c.line + "\nget /Star\n");
+        EXPECT_EQ(r.status, 2);
+        ASSERT_EQ(r.lines.size(), 2u);
+        EXPECT_EQ(r.lines[0]["path"], "/Star");
+        EXPECT_EQ(r.lines[1], Json({{"error", c.error}, {"line", 3}}));
+    }
+    // The longest line there may be, and a last line without its end, still run.
+    const Result r = Run(start + std::string(64 * 1024, '#') + "\nget /Star");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.lines.size(), 2u);
+}
+
+// A full disk fails the line, and no partial picture is left where it was to go.
+TEST_F(ScenarioPlayerTest, AScreenshotThatCannotBeWrittenFailsItsLine) {
+    const std::string file = temp_ / "shot.png";
+    Result r;
+    {
+        FileSizeLimit full(4096);
+        r = Run("scene Probe\nscreenshot " + file + "\nget /Star\n");
+    }
+    EXPECT_EQ(r.status, 2);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0]["error"], "cannot write the screenshot " + file + ": File too large");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(Run("scene Probe\nscreenshot " + file + "\n").status, 0);
+    EXPECT_GT(std::filesystem::file_size(file), 4096u);
 }
 
 TEST_F(ScenarioPlayerTest, BoundListsEveryButtonOfAMethodWithItsState) {
@@ -331,6 +373,15 @@ TEST_F(ScenarioPlayerTest, TheScriptsClockMovesWithTheFramesAndNetworkIsOnUntilS
     EXPECT_EQ(DateTime::Now().ToString(), "12/24/2026 12:00:00 AM");
     commands["clock"]("+86400");
     EXPECT_EQ(DateTime::Now().ToString(), "12/25/2026 12:00:00 AM");
+
+    // At the end of the range: a move past it is refused, the frames run on against it.
+    commands["clock"]("set 12/31/9999 11:59:00 PM");
+    commands["clock"]("+59");
+    EXPECT_EQ(DateTime::Now().ToString(), "12/31/9999 11:59:59 PM");
+    EXPECT_THROW(commands["clock"]("+1"), std::exception);
+    EXPECT_EQ(DateTime::Now().ToString(), "12/31/9999 11:59:59 PM");
+    ScenarioPlayer::AdvanceFrames(120);
+    EXPECT_EQ(DateTime::Now(), DateTime::MaxValue());
     RestoreScenarioServices();
 }
 }  // namespace

@@ -7,9 +7,11 @@
 #include <fstream>
 #include <set>
 
+#include "../support/file_size_limit.h"
 #include "Scripts/DressUp_Scene_Rig.h"
 #include "match_fixture.h"
 #include "resources/png_decode.h"
+#include "ui/text.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +41,12 @@ class SaveLookTest : public MatchTest {
         for (const std::string& line : log)
             if (line.rfind("Look saved: ", 0) == 0) return line.substr(12);
         return {};
+    }
+
+    static bool Logged(const std::vector<std::string>& log, const std::string& part) {
+        for (const std::string& line : log)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
     }
 
     static void ExpectAPictureOfTheBride(const fs::path& file) {
@@ -93,6 +101,32 @@ TEST_F(SaveLookTest, AConfiguredPicturesFolderIsUsedAndAMatchPictureLeavesTheSce
     EXPECT_EQ(fs::path(file).parent_path(), home / "Bilder" / "Bridal Duel");
     ExpectAPictureOfTheBride(file);
     EXPECT_EQ(scene->randomChar->transform()->localPosition().x, opponent.x);
+}
+
+// A full disk: no picture and no empty file is left, the log says why, and a note under the button
+// tells the player; the next save that fits writes the picture and takes the note away.
+TEST_F(SaveLookTest, APictureThatCannotBeWrittenIsReportedAndLeavesNoFile) {
+    LoadGamePlay();
+    const fs::path folder = home / "Pictures" / "Bridal Duel";
+    GameObject* note = scene->rewardScreen->transform()->Find("SaveLook/Note")->gameObject();
+    {
+        FileSizeLimit full(4096);
+        scene->SaveLook();
+    }
+    const auto log = Log();
+    EXPECT_TRUE(SavedPath(log).empty());
+    EXPECT_TRUE(Logged(log, "The look was not saved: cannot write the screenshot "));
+    EXPECT_TRUE(Logged(log, "File too large"));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(note->activeSelf());
+    EXPECT_EQ(note->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text,
+              "THE LOOK WAS NOT SAVED");
+
+    scene->SaveLook();
+    const std::string file = SavedPath(Log());
+    ASSERT_FALSE(file.empty());
+    ExpectAPictureOfTheBride(file);
+    EXPECT_FALSE(note->activeSelf());
 }
 
 }  // namespace

@@ -30,6 +30,16 @@ class LoopbackServer {
             std::this_thread::sleep_for(slowFor);
             res.set_content("late", "text/plain");
         });
+        // Without end, in pieces, as a broken or hostile server may answer.
+        server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                static const std::string piece(64 * 1024, 'x');
+                return sink.write(piece.data(), piece.size());
+            });
+        });
+        server.Get("/sized", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(sizedBytes, 'y'), "text/plain");
+        });
         server.Post("/form", [this](const httplib::Request& req, httplib::Response& res) {
             received = req.get_param_value("data");
             receivedOther = req.get_param_value("other");
@@ -48,6 +58,7 @@ class LoopbackServer {
 
     httplib::Server server;
     std::chrono::milliseconds slowFor{1500};
+    size_t sizedBytes = 0;
     std::string received, receivedOther;
     int port = 0;
     std::thread thread;
@@ -92,6 +103,34 @@ TEST(WebClient, GetGivesUpAtItsTimeOut) {
     EXPECT_LT(took, 1200ms);
 }
 
+// A body beyond the caller's limit ends the transfer, whether its length is announced or it never ends;
+// one of exactly the limit is whole.
+TEST(WebClient, ABodyLongerThanTheLimitIsRefusedAndNotKept) {
+    LoopbackServer server;
+    constexpr size_t kLimit = 100'000;
+    struct Case {
+        std::string path;
+        size_t bytes;
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{"/sized", kLimit, true}, Case{"/sized", kLimit + 1, false}, Case{"/endless", 0, false}}) {
+        server.sizedBytes = c.bytes;
+        const WebResponse r = WebClient::Get(server.Url(c.path), 10s, kLimit);
+        EXPECT_EQ(r.succeeded(), c.kept) << c.path << " " << c.bytes;
+        EXPECT_EQ(r.tooLarge, !c.kept) << c.path << " " << c.bytes;
+        EXPECT_EQ(r.body.size(), c.kept ? c.bytes : 0u) << c.path << " " << c.bytes;
+        EXPECT_FALSE(r.timedOut) << c.path;
+        if (!c.kept) {
+            EXPECT_EQ(r.error, "the answer is larger than 100000 bytes") << c.path;
+        }
+    }
+    // The blocking fetch passes its limit on.
+    const FetchResult fetched = FetchBlocking(server.Url("/endless"), 10s, 10s, kLimit);
+    EXPECT_FALSE(fetched.waitExpired);
+    EXPECT_TRUE(fetched.response.tooLarge);
+}
+
 TEST(WebClient, PostFormEncodesEveryCharacterOfItsFields) {
     LoopbackServer server;
     const std::string data = R"({"a": "x&y=z", "b": "100% sûr +1"})";
@@ -105,13 +144,13 @@ TEST(WebClient, PostFormEncodesEveryCharacterOfItsFields) {
 TEST(BlockingFetch, UsesAnAnswerInsideTheLimitAndStopsWaitingAtIt) {
     LoopbackServer server;
     server.slowFor = 200ms;
-    FetchResult inTime = FetchBlocking(server.Url("/slow"), 2s, 1s);
+    FetchResult inTime = FetchBlocking(server.Url("/slow"), 2s, 1s, WebClient::kUnlimited);
     EXPECT_FALSE(inTime.waitExpired);
     EXPECT_EQ(inTime.response.body, "late");
 
     server.slowFor = 1500ms;
     const auto start = std::chrono::steady_clock::now();
-    FetchResult late = FetchBlocking(server.Url("/slow"), 600ms, 500ms);
+    FetchResult late = FetchBlocking(server.Url("/slow"), 600ms, 500ms, WebClient::kUnlimited);
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(late.waitExpired || late.response.timedOut);
     EXPECT_TRUE(late.response.body.empty());
@@ -123,12 +162,42 @@ TEST(JsonBody, OnlyAnObjectIsAnAnswer) {
         const char* body;
         bool object;
     };
-    for (const Case& c : {Case{R"({"hide_ads": "0"})", true}, Case{"{}", true}, Case{"[1, 2]", false},
-                          Case{"\"text\"", false}, Case{"<html>oops</html>", false}, Case{"", false},
-                          Case{R"({"a": )", false}}) {
+    for (const Case& c :
+         {Case{R"({"hide_ads": "0"})", true}, Case{"{}", true}, Case{"[1, 2]", false},
+          Case{"\"text\"", false}, Case{"<html>oops</html>", false}, Case{"", false},
+          Case{R"({"a": )", false},
+          // Brackets inside texts are no nesting, escaped quotes do not end a text.
+          Case{R"({"a": "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", true},
+          Case{R"({"a": "\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\\"})",
+               true}}) {
         std::string error;
         const auto j = ParseJsonObject(c.body, error);
         EXPECT_EQ(j.has_value(), c.object) << c.body;
         EXPECT_EQ(error.empty(), c.object) << c.body;
     }
+}
+
+// Nesting is counted to the limit and no further, in objects and arrays alike.
+TEST(JsonBody, AnswersNestedBeyondTheLimitAreRefused) {
+    auto nested = [](int levels) {
+        std::string open, close;
+        for (int i = 0; i < levels; ++i) {
+            open += i % 2 ? "[" : "{\"k\": ";
+            close = (i % 2 ? "]" : "}") + close;
+        }
+        return open + "0" + close;
+    };
+    for (int levels : {kMaxJsonBodyDepth, kMaxJsonBodyDepth + 1}) {
+        std::string error;
+        const auto j = ParseJsonObject(nested(levels), error);
+        EXPECT_EQ(j.has_value(), levels <= kMaxJsonBodyDepth) << levels << ": " << error;
+    }
+}
+
+TEST(JsonBody, ALogShowsTheFirstPartOfALongBody) {
+    EXPECT_EQ(BodyPreview("{\"a\": 1}", 100), "{\"a\": 1}");
+    EXPECT_EQ(BodyPreview(std::string(10, 'z'), 10), std::string(10, 'z'));
+    EXPECT_EQ(BodyPreview(std::string(5000, 'z'), 100), std::string(100, 'z') + "… (5000 bytes in all)");
+    // Never half a character: "é" is two bytes, the cut falls between them.
+    EXPECT_EQ(BodyPreview("abcé" + std::string(20, 'z'), 4), "abc… (25 bytes in all)");
 }

@@ -57,6 +57,20 @@ inline bool WriteRgbPng(const std::string& file, int width, int height, bool tra
     return true;
 }
 
+// The start of a PNG of width × height: its signature and a valid header chunk, and no pixels. Enough
+// for what reads only the header; decoding it fails.
+inline void WritePngHeaderOnly(const std::string& file, uint32_t width, uint32_t height) {
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {width, height})
+        for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<char>((v >> shift) & 0xff));
+    bytes += std::string("\x08\x02\0\0\0", 5);  // 8-bit RGB
+    const auto crc =
+        static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + 12), 4 + 13));
+    for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<char>((crc >> shift) & 0xff));
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
 inline void WriteText(const std::string& file, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     std::ofstream(file, std::ios::binary) << text;

@@ -1,5 +1,7 @@
 #include "resources/resources.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -14,6 +16,8 @@
 #include "core/log.h"
 #include "png_files.h"
 #include "resources/decode_workers.h"
+#include "resources/png_decode.h"
+#include "resources/png_header.h"
 
 namespace {
 constexpr uint8_t kRed[4] = {255, 0, 0, 255};
@@ -352,6 +356,56 @@ TEST_F(ResourcesTest, BodyThatCannotBeDecodedReadsTransparentWithOneLogLine) {
 
 // A picture replaced, after its header was read, by one whose header claims a million pixels a side:
 // it is refused before anything is allocated for it.
+// Pictures are bounded one by one (sides and pixels) and together, by their headers, before anything
+// is decoded.
+TEST_F(ResourcesTest, PicturesPastTheirPixelBoundsLoadAsNothing) {
+    struct Case {
+        uint32_t width, height;
+        bool loads;
+    } cases[] = {{4096, 4096, true},   {4097, 4096, false}, {16384, 1024, true},
+                 {16384, 1025, false}, {16385, 1, false},   {16384, 16384, false}};
+    for (const Case& c : cases) {
+        const std::string name = "Big_" + std::to_string(c.width) + "x" + std::to_string(c.height);
+        WritePngHeaderOnly(overrides / name + ".png", c.width, c.height);
+        EXPECT_EQ(Resources::LoadTexture(name) != nullptr, c.loads) << name;
+        const auto log = Log();
+        EXPECT_EQ(log.size(), c.loads ? 0u : 1u) << name;
+    }
+
+    Resources::SetRoots({overrides, generated + "/"});
+    const int fit = static_cast<int>(Resources::kMaxLoadedPixels / kMaxPicturePixels);
+    for (int i = 0; i < fit; ++i) {
+        WritePngHeaderOnly(overrides / "Full_" + std::to_string(i) + ".png", 4096, 4096);
+        ASSERT_NE(Resources::LoadTexture("Full_" + std::to_string(i)), nullptr) << i;
+    }
+    ASSERT_TRUE(WritePng(generated / "Small.png", 1, 1, kRed));
+    EXPECT_EQ(Resources::LoadSprite("Small"), nullptr);
+    EXPECT_EQ(Resources::LoadTexture("Small"), nullptr);
+    const auto log = Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("the pictures loaded would hold more than 536870912"), std::string::npos) << log[0];
+    // A new set of roots starts its count afresh.
+    Resources::SetRoots({overrides, generated + "/"});
+    EXPECT_NE(Resources::LoadSprite("Small"), nullptr);
+}
+
+// A FIFO (or a folder) named like an override is no picture: it is never opened to wait for a writer.
+TEST_F(ResourcesTest, WhatIsNoRegularFileIsNoPicture) {
+    ASSERT_TRUE(WritePng(generated / "Item.png", 2, 2, kRed));
+    ASSERT_TRUE(WritePng(generated / "Other.png", 2, 2, kRed));
+    std::filesystem::create_directories(overrides);
+    ASSERT_EQ(mkfifo((overrides / "Item.png").c_str(), 0644), 0);
+    std::filesystem::create_directories(overrides / "Other.png");
+    for (const char* name : {"Item", "Other"}) {
+        EXPECT_EQ(Resources::LoadSprite(name), nullptr) << name;
+        const auto log = Log();
+        ASSERT_EQ(log.size(), 1u) << name;
+        EXPECT_NE(log[0].find("not a regular file"), std::string::npos) << log[0];
+    }
+    const DecodedPicture picture = DecodePngFile(overrides / "Item.png");
+    EXPECT_EQ(picture.error, "not a regular file");
+}
+
 TEST_F(ResourcesTest, APictureThatGrewPastTheLargestSideIsRefusedBeforeDecoding) {
     ASSERT_TRUE(WritePng(generated / "Grown.png", 4, 4, kRed));
     Texture* texture = Resources::LoadTexture("Grown");

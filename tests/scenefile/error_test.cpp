@@ -1,10 +1,14 @@
 // Errors in scene files: each names its file and place, and the running scene stays as it was.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
 #include <fstream>
 
+#include "../support/unprivileged.h"
 #include "core/engine.h"
 #include "core/scene_file.h"
 #include "core/scene_manager.h"
@@ -296,6 +300,51 @@ TEST_F(ErrorTest, ABadBuildListIsRefusedAndChangesNothing) {
         EXPECT_EQ(SceneFiles::root(), dir.string());
     }
     EXPECT_TRUE(Load("Good")) << error;
+}
+
+// Files with a modification time beyond what std::filesystem's clock can hold (after 2262) load, and
+// a change of them is still seen.
+TEST_F(ErrorTest, FilesChangedAfterTheYear2262Load) {
+    auto farFuture = [](const std::filesystem::path& file, time_t seconds) {
+        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
+    };
+    constexpr time_t k2300 = 10413792000;
+    Write("Late.scene.json", R"({"scene": "Late", "nodes": [{"name": "Before"}]})");
+    Install({"Late"});
+    farFuture(dir / "build.json", k2300);
+    farFuture(dir / "Late.scene.json", k2300);
+    std::string installError;
+    ASSERT_TRUE(SceneFiles::Install(dir.string(), installError)) << installError;
+    ASSERT_TRUE(Load("Late")) << error;
+    EXPECT_NE(Node("/Before"), nullptr);
+    Write("Late.scene.json", R"({"scene": "Late", "nodes": [{"name": "After!"}]})");
+    farFuture(dir / "Late.scene.json", k2300 + 1);
+    ASSERT_TRUE(Load("Late")) << error;
+    EXPECT_NE(Node("/After!"), nullptr);
+}
+
+// A folder or file the player may not read is reported as unreadable, never as missing.
+TEST_F(ErrorTest, AnUnreadableScenesFolderOrBuildListIsSaidToBeUnreadable) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("bd_unreadable_scenes_" + std::to_string(getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "Scenes");
+    fs::permissions(base, fs::perms(0755));
+    std::ofstream(base / "Scenes" / "build.json") << R"({"scenes": []})";
+    const std::string scenes = (base / "Scenes").string();
+    auto install = [&] {
+        std::string e;
+        SceneFiles::Install(scenes, e);
+        return e;
+    };
+    fs::permissions(base / "Scenes" / "build.json", fs::perms::none);
+    EXPECT_EQ(AsUnprivileged(install),
+              "build.json: the file cannot be read (" + scenes + "/build.json: Permission denied)");
+    fs::permissions(base / "Scenes", fs::perms::none);
+    EXPECT_EQ(AsUnprivileged(install), "the scenes folder " + scenes + " cannot be read (Permission denied)");
+    fs::permissions(base / "Scenes", fs::perms(0755));
+    fs::remove_all(base);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST(Placeholders, ExpandToTextsAndNumbers) {
     for (const Case& c : cases) {
         Json out;
         std::string error;
-        EXPECT_TRUE(ExpandText(c.text, vars, c.place, out, error)) << c.text << ": " << error;
+        scenefile::TextBudget budget;
+        EXPECT_TRUE(ExpandText(c.text, vars, c.place, budget, out, error)) << c.text << ": " << error;
         EXPECT_EQ(out, c.expected) << c.text;
     }
 }
@@ -72,7 +73,8 @@ TEST(Placeholders, MalformedOnesAreErrors) {
     for (const Case& c : cases) {
         Json out;
         std::string error;
-        EXPECT_FALSE(ExpandText(c.text, vars, Place::Value, out, error)) << c.text;
+        scenefile::TextBudget budget;
+        EXPECT_FALSE(ExpandText(c.text, vars, Place::Value, budget, out, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.text << ": " << error;
     }
 }
@@ -118,6 +120,50 @@ TEST_F(RepeatTest, ListsIndicesNestingAndVariables) {
     EXPECT_EQ(Get<Kinds>("/Frock/Frock_1")->count, 11);
     EXPECT_EQ(Get<Kinds>("/Lehenga/Lehenga_1")->count, 1);
     EXPECT_EQ(Get<Kinds>("/Frock/Frock_0")->note, std::optional<std::string>("Dressup/Frock/Frock_0"));
+}
+
+// Variables that double a text at each step, and long texts repeated many times (expanded or copied as
+// they stand), stop the build with an error naming the file and the place, long before memory runs out.
+TEST_F(RepeatTest, TextsThatGrowPastTheBudgetStopTheBuild) {
+    std::string doubling = R"("v0": "ab")";
+    for (int k = 1; k < 40; ++k)
+        doubling += ", \"v" + std::to_string(k) + "\": \"{v" + std::to_string(k - 1) + "}{v" +
+                    std::to_string(k - 1) + "}\"";
+    const std::string long32k = std::string(32 * 1024, 'x');
+    struct Case {
+        std::string nodes;
+        std::string message;
+    } cases[] = {
+        // "v15" holds 64 KB, the longest a text may be; "v16" would hold twice that.
+        {R"({"name": "A", "vars": {)" + doubling + "}}",
+         "Big.scene.json: nodes[0].vars.v16: the text would be longer than 65536 bytes"},
+        {R"({"name": "A", "vars": {)" + doubling +
+             R"(}, "components": [{"type": "Kinds", "label": "{v15}{v0}"}]})",
+         "Big.scene.json: nodes[0].vars.v16: the text would be longer than 65536 bytes"},
+        // A 32 KB variable and a name holding it, 600 times; a 32 KB label copied 600 times.
+        {R"({"repeat": {"n": 600, "as": "i"}, "vars": {"t": ")" + long32k + R"("}, "name": "{t}{i}"})",
+         "the texts of the build would pass 16777216 bytes (the most one build may make); building stops "
+         "here"},
+        {R"({"repeat": {"n": 600, "as": "i"}, "components": [{"type": "Kinds", "label": ")" + long32k +
+             R"("}]})",
+         "the texts of the build would pass 16777216 bytes (the most one build may make); building stops "
+         "here"},
+    };
+    for (const Case& c : cases) {
+        Write("Big.scene.json", R"({"scene": "Big", "nodes": [)" + c.nodes + "]}");
+        Install({"Big"});
+        EXPECT_FALSE(Load("Big"));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error.substr(0, 2000);
+        EXPECT_LT(error.size(), 10000u);
+    }
+    // Just inside: 64 KB in one text, and 13 MB of variables and names.
+    Write("Big.scene.json", R"({"scene": "Big", "nodes": [{"vars": {)" +
+                                doubling.substr(0, doubling.find(", \"v16\"")) +
+                                R"(}, "name": "A", "components": [{"type": "Kinds", "label": "{v15}"}]},
+        {"repeat": {"n": 200, "as": "i"}, "vars": {"t": ")" +
+                                long32k + R"("}, "name": "B{t}"}]})");
+    ASSERT_TRUE(Load("Big")) << error.substr(0, 2000);
+    EXPECT_EQ(Get<Kinds>("/A")->label.size(), 65536u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Local date and time: the text form both ways, arithmetic across month and year ends, the clock.
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,68 @@ TEST(DateTimeArithmetic, DifferencesSplitIntoComponents) {
     EXPECT_EQ(overdue.Minutes(), -1);
     EXPECT_DOUBLE_EQ(overdue.TotalMinutes(), -1.0);
     EXPECT_EQ(from.AddMinutes(-1).ToString(), "12/23/2026 3:03:05 PM");
+}
+
+// Moves past either end stop there, so that every result writes a text that reads back.
+TEST(DateTimeArithmetic, MovesStopAtTheEndsOfTheRange) {
+    const DateTime last = DateTime::MaxValue(), first = DateTime::MinValue();
+    EXPECT_EQ(last.ToString(), "12/31/9999 11:59:59 PM");
+    EXPECT_EQ(last.Millisecond(), 999);
+    EXPECT_EQ(first.ToString(), "1/1/0001 12:00:00 AM");
+    const double inf = std::numeric_limits<double>::infinity(),
+                 nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        DateTime from;
+        double seconds;
+        DateTime to;
+    } cases[] = {
+        {At(9999, 12, 31, 23, 0, 0), 86400, last},  // the daily spin at the last hour
+        {At(9999, 12, 31, 23, 0, 0), 3599, At(9999, 12, 31, 23, 59, 59)},
+        {last, 0.001, last},
+        {last, 1e300, last},
+        {At(2026, 1, 1), 1e300, last},
+        {At(2026, 1, 1), inf, last},
+        {At(2026, 1, 1), 9.3e18, last},  // past int64 milliseconds
+        {At(2026, 1, 1), -1e300, first},
+        {At(2026, 1, 1), -inf, first},
+        {first, -0.001, first},
+        {At(1, 1, 1, 0, 0, 5), -10, first},
+        {At(2026, 1, 1), nan, At(2026, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        const DateTime moved = c.from.AddSeconds(c.seconds);
+        EXPECT_EQ(moved.ToString(), c.to.ToString()) << c.from.ToString() << " + " << c.seconds;
+        EXPECT_TRUE(DateTime::Parse(moved.ToString()).has_value()) << moved.ToString();
+    }
+    EXPECT_EQ(At(2026, 1, 1).AddMinutes(1e300), last);
+}
+
+// The system clock in seconds, read in UTC: years the nanosecond clock cannot hold read right, and
+// moments beyond the range read as its ends.
+TEST(DateTimeNow, TheSystemClockIsReadBeyondTheNanosecondYears) {
+    const char* oldTz = std::getenv("TZ");
+    const std::string saved = oldTz ? oldTz : "";
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    const struct {
+        int64_t seconds;
+        const char* text;
+    } cases[] = {
+        {0, "1/1/1970 12:00:00 AM"},
+        {10428095045, "6/15/2300 1:04:05 PM"},   // after 2262
+        {-11676096000, "1/1/1600 12:00:00 AM"},  // before 1677
+        {253402300799, "12/31/9999 11:59:59 PM"},
+        {253402300800, "12/31/9999 11:59:59 PM"},  // year 10000
+        {-62135596800, "1/1/0001 12:00:00 AM"},
+        {-62135596801, "1/1/0001 12:00:00 AM"},  // year 0
+        {std::numeric_limits<int64_t>::max(), "12/31/9999 11:59:59 PM"},
+        {std::numeric_limits<int64_t>::min(), "1/1/0001 12:00:00 AM"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateTime::FromUnixTime(c.seconds, 0).ToString(), c.text) << c.seconds;
+    EXPECT_EQ(DateTime::FromUnixTime(10428095045, 250).Millisecond(), 250);
+    oldTz ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST(DateTimeNow, TheOverrideFixesTheClock) {

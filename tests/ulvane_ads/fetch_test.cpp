@@ -67,10 +67,12 @@ TEST_F(UlvaneAdsTest, WhatIsNoConfigurationLeavesTheSceneOneInForce) {
     server.Put("com.studio.empty", "Google", "");
     // Nested far deeper than an answer is: printed (an unreadable value is logged) or copied (a
     // sequence entry), such values would overflow the stack.
-    const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+    const std::string deep = std::string(400'000, '[') + std::string(400'000, ']');
     server.Put("com.studio.deep-ids", "Google", R"({"ids": )" + deep + "}");
     server.Put("com.studio.deep-entry", "Google",
                R"({"scenes": [{"interstitial_sequence": [)" + deep + "]}]}");
+    // Past the 1 MB a configuration may take, whatever it holds.
+    server.Put("com.studio.huge", "Google", R"({"ids": ")" + std::string(1 << 20, 'x') + "\"}");
     struct Case {
         std::string host;
         const char* bundle;
@@ -85,6 +87,8 @@ TEST_F(UlvaneAdsTest, WhatIsNoConfigurationLeavesTheSceneOneInForce) {
         {server.base(), "com.studio.empty", "ERROR: Couldn't download the json. The answer has no body"},
         {server.base(), "com.studio.deep-ids", "the answer is nested deeper than 64 levels"},
         {server.base(), "com.studio.deep-entry", "the answer is nested deeper than 64 levels"},
+        {server.base(), "com.studio.huge",
+         "ERROR: Couldn't download the json. the answer is larger than 1048576 bytes"},
     };
     for (const Case& c : cases) {
         SetAdServerHost(c.host);
@@ -96,6 +100,25 @@ TEST_F(UlvaneAdsTest, WhatIsNoConfigurationLeavesTheSceneOneInForce) {
         EXPECT_EQ(ads->adNetworks.size(), 2u) << c.bundle;
         EXPECT_TRUE(Logged(Log(), c.logged)) << c.bundle << ": " << c.logged;
     }
+}
+
+// 300,000 placements in 900 KB: read in time, and the log shows the answer's first part only.
+TEST_F(UlvaneAdsTest, ALargeAnswerIsReadWithinTheWait) {
+    RunningAdServer server("large");
+    std::string scenes;
+    for (int i = 0; i < 300'000; ++i) scenes += i ? ",{}" : "{}";
+    const std::string answer = R"({"scenes": [)" + scenes + "]}";
+    ASSERT_LT(answer.size(), size_t{1} << 20);
+    server.Put("com.studio.game", "Google", answer);
+    SetAdServerHost(server.base());
+    const auto start = Clock::now();
+    UlvaneAds* ads = StartFacade([](UlvaneAds&) {}, 0);
+    const auto blocked = Clock::now() - start;
+    EXPECT_LT(blocked, 4s + 500ms);
+    EXPECT_EQ(ads->placements.size(), 300'000u);
+    const auto lines = Log();
+    EXPECT_TRUE(Logged(lines, "(" + std::to_string(answer.size()) + " bytes in all)"));
+    for (const std::string& line : lines) EXPECT_LT(line.size(), 5000u);
 }
 
 TEST_F(UlvaneAdsTest, UnreadableNumbersDoNotStopTheStart) {

@@ -16,6 +16,10 @@
 namespace {
 // The fetch's request time-out, and how long the start waits for it.
 constexpr std::chrono::milliseconds kFetchTimeout{4000};
+// A configuration is a few KB: a longer answer is refused as it arrives, and a log line shows only the
+// first part of one.
+constexpr size_t kMaxAnswerBytes = 1 << 20;
+constexpr size_t kLoggedAnswerBytes = 4096;
 }  // namespace
 
 void UlvaneAds::Start() {
@@ -79,7 +83,7 @@ std::string UlvaneAds::FetchConfiguration() {
     const std::string bundle = bundleIdentifier.empty() ? Application::identifier() : bundleIdentifier;
     const std::string url = base + "/api/fetch-app-data.php?b_id=" + WebClient::Escape(bundle) +
                             "&platform=" + WebClient::Escape(EnumName(platform));
-    const FetchResult result = FetchBlocking(url, kFetchTimeout, kFetchTimeout);
+    const FetchResult result = FetchBlocking(url, kFetchTimeout, kFetchTimeout, kMaxAnswerBytes);
     const WebResponse& r = result.response;
     if (result.waitExpired || r.timedOut) {
         Debug::Log("========== TIME OUT FETCHING JSON ==========");
@@ -97,7 +101,7 @@ std::string UlvaneAds::FetchConfiguration() {
         Debug::Log("ERROR: Couldn't download the json. The answer has no body");
         return "";
     }
-    Debug::Log(r.body);
+    Debug::Log(BodyPreview(r.body, kLoggedAnswerBytes));
     return r.body;
 }
 
