@@ -1,5 +1,5 @@
 #pragma once
-// UiDriver: what the scenario player does with the UI (see SCENARIOS.md): taps on nodes, touches at
+// UiDriver: what the scenario player does with the UI (see docs/scenarios.md): taps on nodes, touches at
 // screen points, typing into input fields, and the UI members of the node line.
 #include <optional>
 #include <string>
