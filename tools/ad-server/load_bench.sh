@@ -106,6 +106,7 @@ measure() {
     fi
 }
 
+load=$(cut -d' ' -f1 /proc/loadavg)
 # The tool alone.
 "$tool" --data "$work/data" --port 0 >"$work/tool.out" 2>/dev/null &
 server_pid=$!
@@ -124,7 +125,8 @@ first_match "$work/serve.out" '(listening on)' >/dev/null || {
 }
 measure "nginx front (serve.sh)" "$port"
 
-echo "Loopback, $(nproc) cores; wrk -t4 -c50 -d${seconds}s, keep-alive; 200 slow clients trickling headers."
+echo "Loopback, $(nproc) cores (load average $load at the start); wrk -t4 -c50 -d${seconds}s, keep-alive;" \
+    "200 slow clients trickling headers."
 echo
 echo "| server | keep-alive req/s | median / p99 | errors | fresh request with 200 slow clients |"
 echo "|---|---|---|---|---|"

@@ -3,7 +3,7 @@
 
 Loopback only: holds N connections to 127.0.0.1:PORT that trickle the headers of a request one line
 a second and never finish it (re-opening any the server closes), and meanwhile times fresh requests
-for TARGET, each on a new connection. Prints one line:
+for TARGET, each on a new connection, two a second. Prints one line:
 
     fresh request with N slow clients: median M ms, worst W ms (K requests)
 
@@ -81,16 +81,22 @@ def main():
     slow.start()
     opened.wait(args.seconds / 2)
     time.sleep(1)  # the server has taken them all in
-    times, timedOut = [], 0
-    while time.monotonic() + FRESH_TIMEOUT < end or not (times or timedOut):
-        ms = fresh(args.port, args.target)
-        if ms is None:
-            timedOut += 1
-        else:
-            times.append(ms)
-        time.sleep(0.25)
+    # A fresh request every half second, each on a thread of its own so that one left waiting does
+    # not hold back the next; the last starts in time to end by the deadline.
+    results, fresh_threads = [], []
+    while True:
+        t = threading.Thread(target=lambda: results.append(fresh(args.port, args.target)))
+        t.start()
+        fresh_threads.append(t)
+        if time.monotonic() + 0.5 + FRESH_TIMEOUT > end:
+            break
+        time.sleep(0.5)
+    for t in fresh_threads:
+        t.join()
     stop.set()
     slow.join()
+    times = [ms for ms in results if ms is not None]
+    timedOut = len(results) - len(times)
     figures = f"median {statistics.median(times):.1f} ms, worst {max(times):.1f} ms" if times else ""
     total = len(times) + timedOut
     if timedOut:
