@@ -108,7 +108,8 @@ measure() {
 
 load=$(cut -d' ' -f1 /proc/loadavg)
 # The tool alone.
-"$tool" --data "$work/data" --port 0 >"$work/tool.out" 2>/dev/null &
+: >"$work/tool.out"
+"$tool" --data "$work/data" --port 0 >>"$work/tool.out" 2>/dev/null &
 server_pid=$!
 port=$(first_match "$work/tool.out" 'listening on http://127\.0\.0\.1:([0-9]+)')
 measure "ad-server alone" "$port"
@@ -117,7 +118,8 @@ wait "$server_pid" || true
 
 # nginx in front of it.
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-"$here/serve.sh" --port "$port" --data "$work/data" --tool "$tool" >"$work/serve.out" 2>"$work/serve.err" &
+: >"$work/serve.out"
+"$here/serve.sh" --port "$port" --data "$work/data" --tool "$tool" >>"$work/serve.out" 2>"$work/serve.err" &
 server_pid=$!
 first_match "$work/serve.out" '(listening on)' >/dev/null || {
     cat "$work/serve.err" >&2

@@ -68,8 +68,10 @@ finish() {
 trap finish EXIT
 trap stop INT TERM
 
-# The tool first, on a port of its own choosing: its first line names it.
-"$tool" --data "$data" --host 127.0.0.1 --port 0 >"$prefix/tool.out" &
+# The tool first, on a port of its own choosing: its first line names it. (The file is there before
+# the tool opens it, so that it can be read at once.)
+: >"$prefix/tool.out"
+"$tool" --data "$data" --host 127.0.0.1 --port 0 >>"$prefix/tool.out" &
 tool_pid=$!
 tool_address=''
 for _ in $(seq 100); do
