@@ -43,10 +43,10 @@ void Fetch(const AppDataFolder& folder, const httplib::Request& req, httplib::Re
     res.set_content(*text, "application/json");
 }
 
-// The upload's body, through the library's content reader: its own form parsing refuses form bodies
-// over 8 KiB, and it bounds no chunked body. Whatever lies past the limit, and a multipart body, is
-// read to its end and dropped, so that the connection stays usable. False, with the answer set, when
-// there is no body to use.
+// The upload's body, through the library's content reader: the packaged library's own form parsing
+// refuses form bodies over 8 KiB (a limit fixed when it was built), and it bounds no chunked body. Whatever
+// lies past the limit, and a multipart body, is read to its end and dropped, so that the connection stays
+// usable. False, with the answer set, when there is no body to use.
 bool ReadUploadBody(const httplib::Request& req, const httplib::ContentReader& reader, httplib::Response& res,
                     std::string& body) {
     size_t total = 0;
