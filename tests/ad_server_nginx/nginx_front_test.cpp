@@ -142,6 +142,24 @@ TEST(NginxFront, StoppingTheServerStopsNginxAndTheTool) {
     }
 }
 
+TEST(NginxFront, WhenEitherProcessEndsTheOtherIsStopped) {
+    struct Case {
+        std::string dies;
+        std::string says;
+    };
+    for (const Case& c : {Case{"ad-server", "the ad-server tool ended"}, Case{"nginx", "nginx ended"}}) {
+        ServedAdServer s("ends");
+        START_OR_FAIL(s);
+        const pid_t child = s.Child(c.dies);
+        ASSERT_GT(child, 0) << c.dies;
+        kill(child, SIGKILL);
+        EXPECT_EQ(s.Ended(), 1) << c.dies;
+        EXPECT_NE(s.errors().find(c.says), std::string::npos) << s.errors();
+        EXPECT_TRUE(Refuses(s.port())) << c.dies;
+        EXPECT_TRUE(Refuses(s.toolPort())) << c.dies;
+    }
+}
+
 TEST(NginxFront, ServeSaysWhatItCannotRun) {
     ServedAdServer s("refusals");
     const std::string data = s.data().string();

@@ -148,6 +148,28 @@ class ServedAdServer {
         return status;
     }
 
+    // The exit status of serve.sh once it ends by itself (within 10 s; -1 when it does not).
+    int Ended() {
+        const int status = served::WaitFor(pid_, std::chrono::seconds(10));
+        if (status >= 0) {
+            pid_ = -1;
+            close(stdout_);
+        }
+        return status;
+    }
+
+    // The process serve.sh started under the name `command` ("ad-server", "nginx"); -1 when none.
+    pid_t Child(const std::string& command) const {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string pid, name, state;
+            pid_t parent = -1;
+            if (stat >> pid >> name >> state >> parent && parent == pid_ && name == "(" + command + ")")
+                return std::stoi(pid);
+        }
+        return -1;
+    }
+
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
     int port() const { return port_; }
     int toolPort() const { return toolPort_; }

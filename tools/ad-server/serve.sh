@@ -58,11 +58,21 @@ chmod 755 "$prefix"
 tool_pid='' nginx_pid='' stopping=0
 stop() {
     stopping=1
-    for pid in $nginx_pid $tool_pid; do kill -TERM "$pid" 2>/dev/null || true; done
+    [[ -z $nginx_pid ]] || kill -TERM -- "-$nginx_pid" 2>/dev/null || true
+    [[ -z $tool_pid ]] || kill -TERM "$tool_pid" 2>/dev/null || true
 }
 finish() {
     stop
     wait 2>/dev/null || true
+    # nginx runs in a process group of its own, as its workers would outlive a master that was
+    # killed: the server has stopped once the group is gone.
+    if [[ -n $nginx_pid ]]; then
+        for _ in $(seq 50); do
+            kill -0 -- "-$nginx_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL -- "-$nginx_pid" 2>/dev/null || true
+    fi
     rm -rf "$prefix"
 }
 trap finish EXIT
@@ -94,7 +104,7 @@ printf '%s\n' "$site" >"$prefix/ad-server.conf"
 main=$(<"$repo/packaging/nginx/serve.conf.in")
 printf '%s\n' "${main//@PREFIX@/"$prefix"}" >"$prefix/nginx.conf"
 
-"$nginx" -p "$prefix" -c "$prefix/nginx.conf" -e stderr \
+setsid "$nginx" -p "$prefix" -c "$prefix/nginx.conf" -e stderr \
     -g "daemon off; worker_processes $workers; $user_directive" &
 nginx_pid=$!
 # nginx writes its pid file once its socket listens.
