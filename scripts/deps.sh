@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpixman-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev nginx-light wrk
   dpkg-dev appstream
   fonts-dejavu-core xdg-utils xdg-user-dirs
   xvfb xdotool x11-utils
