@@ -1,7 +1,6 @@
 #include "render/render_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 
 #include "core/log.h"
 #include "render/fnv_hash.h"
+#include "resources/png_encode.h"
 
 static_assert(sizeof(DrawVertex) == sizeof(RasterVertex) &&
                   offsetof(DrawVertex, r) == offsetof(RasterVertex, r) &&
@@ -399,9 +399,13 @@ bool RenderBackend::SavePng(const std::string& path, std::string& error) const {
         error = "only an offscreen image can be saved";
         return false;
     }
-    if (IMG_SavePNG(own_, path.c_str()) != 0) {
-        error = IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(own_, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        error = SDL_GetError();
         return false;
     }
-    return true;
+    const bool written = WritePngFile(path, static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
+                                      static_cast<size_t>(rgba->pitch), error);
+    SDL_FreeSurface(rgba);
+    return written;
 }
