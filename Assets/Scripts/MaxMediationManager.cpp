@@ -66,8 +66,8 @@ constexpr unsigned kOpaqueBlack = 0x000000ffu;
 
 template <class Event, class Handler>
 void Subscribe(std::vector<std::function<void()>>& removals, Event& event, Handler handler) {
-    const auto token = event.Add(std::move(handler));
-    removals.push_back([&event, token] { event.Remove(token); });
+    const auto token = event.AddListener(std::move(handler));
+    removals.push_back([&event, token] { event.RemoveListener(token); });
 }
 
 void RemoveAll(std::vector<std::function<void()>>& removals) {
@@ -297,7 +297,7 @@ void MaxMediationManager::OnRewardReceived() {
     } else if (reward) {
         reward();
     }
-    if (OnRewardedVideoCompleted.HasSubscribers()) OnRewardedVideoCompleted.Invoke();
+    OnRewardedVideoCompleted.Invoke();
     Debug::Log("Rewarded ad received reward");
 }
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "UlvaneAds/Scripts/Utilities/PersistentSingleton.h"
-#include "UlvaneAds/Scripts/Utilities/Signal.h"
+#include "core/listeners.h"
 #include "core/ref.h"
 #include "core/routine.h"
 #include "sdk/ad_mediation.h"
@@ -37,7 +37,7 @@ class MaxMediationManager : public PersistentSingleton<MaxMediationManager> {
     std::string MRecAdUnitId = "ENTER_MREC_AD_UNIT_ID_HERE";
     AdViewPosition bannerPos = AdViewPosition::BottomCenter;
     AdViewPosition mrecPosition = AdViewPosition::BottomLeft;
-    static inline Signal OnRewardedVideoCompleted;
+    static inline Listeners<> OnRewardedVideoCompleted;
     std::function<void()> OnRewarded;  // the pending reward callback (see ShowRewardedAd)
     bool isBannerShowing = false;
     bool isMRecShowing = false;
