@@ -11,20 +11,6 @@
 #include "sdk/ad_revenue.h"
 #include "ui/enum_field.h"
 
-template <>
-struct EnumNames<AdViewPosition> {
-    static constexpr const char* kind =
-        "ad view position: \"TopLeft\", \"TopCenter\", \"TopRight\", \"CenterLeft\", \"Centered\", "
-        "\"CenterRight\", \"BottomLeft\", \"BottomCenter\" or \"BottomRight\"";
-    static constexpr std::pair<AdViewPosition, const char*> items[] = {
-        {AdViewPosition::TopLeft, "TopLeft"},         {AdViewPosition::TopCenter, "TopCenter"},
-        {AdViewPosition::TopRight, "TopRight"},       {AdViewPosition::CenterLeft, "CenterLeft"},
-        {AdViewPosition::Centered, "Centered"},       {AdViewPosition::CenterRight, "CenterRight"},
-        {AdViewPosition::BottomLeft, "BottomLeft"},   {AdViewPosition::BottomCenter, "BottomCenter"},
-        {AdViewPosition::BottomRight, "BottomRight"},
-    };
-};
-
 BD_REGISTER_COMPONENT(MaxMediationManager) {
     r.Field("MaxSdkKey", &MaxMediationManager::MaxSdkKey);
     r.Field("BannerAdUnitId", &MaxMediationManager::BannerAdUnitId);

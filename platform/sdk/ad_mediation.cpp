@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/engine.h"
+#include "core/enum_names.h"
 #include "core/log.h"
 
 namespace {
@@ -226,42 +227,31 @@ void ClearEvents(AdMediationSdk::AdViewEvents& e) {
 }
 }  // namespace
 
+namespace {
+constexpr EnumItem<MaxErrorCode> kMaxErrorCodes[] = {
+    {MaxErrorCode::Unspecified, "Unspecified"},
+    {MaxErrorCode::NoFill, "NoFill"},
+    {MaxErrorCode::NoNetwork, "NoNetwork"},
+    {MaxErrorCode::NotInitialized, "NotInitialized"},
+    {MaxErrorCode::InvalidAdUnitId, "InvalidAdUnitId"},
+    {MaxErrorCode::AdNotReady, "AdNotReady"},
+    {MaxErrorCode::AdDisplayFailed, "AdDisplayFailed"},
+    {MaxErrorCode::FullscreenAdAlreadyShowing, "FullscreenAdAlreadyShowing"},
+};
+// The SDK's own format labels, not the scenario player's names.
+constexpr EnumItem<AdFormat> kMaxFormats[] = {{AdFormat::Banner, "BANNER"},
+                                              {AdFormat::Interstitial, "INTER"},
+                                              {AdFormat::Rewarded, "REWARDED"},
+                                              {AdFormat::AppOpen, "APPOPEN"},
+                                              {AdFormat::Mrec, "MREC"}};
+}  // namespace
+
 std::string_view MaxErrorCodeName(MaxErrorCode code) {
-    switch (code) {
-        case MaxErrorCode::Unspecified:
-            return "Unspecified";
-        case MaxErrorCode::NoFill:
-            return "NoFill";
-        case MaxErrorCode::NoNetwork:
-            return "NoNetwork";
-        case MaxErrorCode::NotInitialized:
-            return "NotInitialized";
-        case MaxErrorCode::InvalidAdUnitId:
-            return "InvalidAdUnitId";
-        case MaxErrorCode::AdNotReady:
-            return "AdNotReady";
-        case MaxErrorCode::AdDisplayFailed:
-            return "AdDisplayFailed";
-        case MaxErrorCode::FullscreenAdAlreadyShowing:
-            return "FullscreenAdAlreadyShowing";
-    }
-    return "Unspecified";
+    return NameIn(kMaxErrorCodes, code, "Unspecified");
 }
 
 std::string_view MaxAdFormatName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Banner:
-            return "BANNER";
-        case AdFormat::Interstitial:
-            return "INTER";
-        case AdFormat::Rewarded:
-            return "REWARDED";
-        case AdFormat::AppOpen:
-            return "APPOPEN";
-        case AdFormat::Mrec:
-            return "MREC";
-    }
-    return "";
+    return NameIn(kMaxFormats, format, "");
 }
 
 std::string MaxAdInfo::ToString() const {
