@@ -221,6 +221,8 @@ class DressUp_Scene : public Component {
     Routine YesCall();
     void No();
     Routine NoExit();
+    // A popup's way out: its close sound, it shrinks away and is switched off.
+    Routine ClosePopup(const Ref<GameObject>& popup);
 
     // The versus match: countdown end and checklist marks every frame, the introduction, the
     // opponent's entrance, the scoring, the result and the reward screen with its claims.
