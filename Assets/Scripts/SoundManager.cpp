@@ -2,8 +2,8 @@
 
 #include "Scripts/BGSoundScript.h"
 #include "Scripts/PrefsKeys.h"
+#include "Scripts/SilentStandIn.h"
 #include "core/game_object.h"
-#include "core/log.h"
 #include "core/reflection.h"
 
 BD_REGISTER_COMPONENT(SoundManager) {
@@ -51,17 +51,11 @@ BD_REGISTER_COMPONENT(SoundManager) {
 }
 
 namespace {
-bool g_warnedMissing = false;
+SilentStandIn<SoundManager> g_standIn("No SoundManager is loaded; sound effects are silent");
 }  // namespace
 
 SoundManager* SoundManager::Instance() {
-    if (instance_) return instance_.get();
-    if (!g_warnedMissing) {
-        g_warnedMissing = true;
-        Debug::LogWarning("No SoundManager is loaded; sound effects are silent");
-    }
-    static SoundManager silent;
-    return &silent;
+    return g_standIn.Get(instance_);
 }
 
 namespace {
@@ -84,7 +78,7 @@ void SoundManager::Awake() {
     DontDestroyOnLoad(gameObject());
     if (instance_ && instance_.get() != this) RetireManager(instance_.get());
     instance_ = this;
-    g_warnedMissing = false;
+    g_standIn.Loaded();
     CanPlaySound = PrefsKeys::Sound.Get() != 0;
 }
 
