@@ -7,6 +7,17 @@
 
 using namespace DressUpRig;
 
+namespace {
+// Shows the category's layers on both brides: the player's with `item`, the opponent's with a random
+// item numbered 1 to 9.
+void DressBoth(GameObject* player, GameObject* opponent, const Category& category, const std::string& item) {
+    ShowLayers(player, category, true);
+    ShowLayers(opponent, category, true);
+    PutOn(player, category, item);
+    PutOnNumbered(opponent, category, 1, 9);
+}
+}  // namespace
+
 void DressUp_Scene::FacePowder() {
     if (!TakeTap(clicked)) return;
     SoundManager::Instance()->Play(SoundManager::Instance()->bottomPanelBtns);
@@ -39,12 +50,8 @@ void DressUp_Scene::Lens() {
     PopTick();
     Highlight(clicked, "Panels/UnselectedDown", "Panels/SelectedDown");
 
-    ShowLayers(charObj, Categories::Lens, true);
-    ShowLayers(randomChar, Categories::Lens, true);
     SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
-
-    PutOn(charObj, Categories::Lens, ItemName);
-    PutOnNumbered(randomChar, Categories::Lens, 1, 9);
+    DressBoth(charObj, randomChar, Categories::Lens, ItemName);
 
     makeupcounter += 1;
     submit_btn_appear();
@@ -60,10 +67,7 @@ void DressUp_Scene::EyeShadow() {
     Highlight(clicked, "Panels/UnselectedDown", "Panels/SelectedDown");
     SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
 
-    ShowLayers(charObj, Categories::EyeShadow, true);
-    ShowLayers(randomChar, Categories::EyeShadow, true);
-    PutOn(charObj, Categories::EyeShadow, item);
-    PutOnNumbered(randomChar, Categories::EyeShadow, 1, 9);
+    DressBoth(charObj, randomChar, Categories::EyeShadow, item);
 
     ShapeSparkle(Renderer(Layer(charObj, Categories::EyeShadow.slots.front())));
     PlaySparkle();
@@ -81,10 +85,7 @@ void DressUp_Scene::LipStick() {
     PopTick();
     Highlight(clicked, "Panels/UnselectedDown", "Panels/SelectedDown");
 
-    ShowLayers(charObj, Categories::LipStick, true);
-    ShowLayers(randomChar, Categories::LipStick, true);
-    PutOn(charObj, Categories::LipStick, item);
-    PutOnNumbered(randomChar, Categories::LipStick, 1, 9);
+    DressBoth(charObj, randomChar, Categories::LipStick, item);
 
     ShapeSparkle(Renderer(Layer(charObj, Categories::LipStick.slots.front())));
     SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
