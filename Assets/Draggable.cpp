@@ -15,8 +15,7 @@ BD_REGISTER_COMPONENT(Draggable) {
 }
 
 namespace {
-constexpr int kEyeShadowBrushLayer = 2;  // body / 15 / 2
-constexpr int kBrushCanvases = 16;
+// The canvases of the brush layer.
 constexpr int kEyeShadowCanvas = 0;
 constexpr int kMascaraCanvas = 2;
 constexpr int kLinerCanvas = 4;
@@ -81,7 +80,7 @@ void Draggable::SwitchEyeCanvases(std::string_view brushName) {
     GameObject* player = DressUp_Scene::instance ? DressUp_Scene::instance->charObj.get() : nullptr;
     if (!player) return;
     using namespace DressUpRig;
-    GameObject* eyeShadowBrushLayer = Layer(player, DressUpRig::kEyes, kEyeShadowBrushLayer);
+    GameObject* eyeShadowBrushLayer = Layer(player, kEyes, kEyeShadowBrush);
     GameObject* eyeShadowCanvas = Layer(player, kBrushCanvases, kEyeShadowCanvas);
     GameObject* mascaraCanvas = Layer(player, kBrushCanvases, kMascaraCanvas);
     GameObject* linerCanvas = Layer(player, kBrushCanvases, kLinerCanvas);

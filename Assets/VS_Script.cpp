@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Script/Utility/GameManager.h"
-#include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/DressUp_Scene_Categories.h"
 #include "core/random.h"
 #include "core/reflection.h"
 
@@ -15,72 +15,33 @@ BD_REGISTER_COMPONENT(VS_Script) {
 
 using namespace DressUpRig;
 
-namespace {
-using GM = GameManager;
-
-// A layer of the figure and the category folder its picture comes from.
-struct Worn {
-    int bodyChild;
-    int handChild;  // -1: the body layer itself
-    const char* folder;
-};
-
-GameObject* LayerOf(GameObject* figure, const Worn& worn) {
-    return worn.handChild < 0 ? Layer(figure, worn.bodyChild) : Layer(figure, worn.bodyChild, worn.handChild);
-}
-
-// Every category the figure shows, with the GameManager field of the player's choice.
-struct Chosen {
-    Worn worn;
-    GM::Name GM::*field;
-};
-const Chosen kChosen[] = {
-    {{kLehenga, -1, "BridalDress/"}, &GM::LehengaName},
-    {{kFrock, -1, "FormelDress/"}, &GM::FrockName},
-    {{kSaree, -1, "Saree/"}, &GM::SareeName},
-    {{5, -1, "Heels/"}, &GM::HeelsName},
-    {{kLeftHand, 0, "Mehndi/MehndiLeft/"}, &GM::MehndiName},
-    {{kRightHand, 0, "Mehndi/MehndiRight/"}, &GM::MehndiName},
-    {{kLeftHand, 1, "Bangles/BangleLeft/"}, &GM::BanglesName},
-    {{kRightHand, 1, "Bangles/BangleRight/"}, &GM::BanglesName},
-    {{kLeftHand, 2, "Gana/"}, &GM::GanaName},
-    {{kRightHand, 2, "Bag/"}, &GM::BagsName},
-    {{6, -1, "Haar/"}, &GM::HaarName},
-    {{8, -1, "Dupatta/"}, &GM::DupattaName},
-    {{7, -1, "MangalSutar/"}, &GM::MangalSutarName},
-};
-
-void PutOn(GameObject* figure, const Worn& worn, const char* prefix) {
-    SetSprite(LayerOf(figure, worn),
-              kRoot + worn.folder + prefix + std::to_string(Random::RangeInclusive(1, 9)));
-}
-}  // namespace
-
 void VS_Script::Start() {
     if (!ourChar) return;
     const GameManager* game = GameManager::Instance();
-    for (const Chosen& c : kChosen)
-        SetSprite(LayerOf(ourChar, c.worn), kRoot + c.worn.folder + (game->*c.field).value_or(""));
+    // Every category the figure shows, as the player chose it (a category without a choice shows no
+    // picture: its bare folder is none).
+    for (const Category* shown :
+         {&Categories::Lehenga, &Categories::Frock, &Categories::Saree, &Categories::Heels,
+          &Categories::Mehndi, &Categories::Bangles, &Categories::Gana, &Categories::Bag, &Categories::Haar,
+          &Categories::Dupatta, &Categories::MangalSutar})
+        PutOn(ourChar, *shown, (game->*shown->field).value_or(""));
 }
 
 void VS_Script::RandomeCharacter() {
     if (!randomChar) return;
+    // One dress with its matching piece, then the rest of the outfit, each numbered 1 to 9.
     const int d = Random::RangeInclusive(3, 6);
     if (d <= 4) {
-        PutOn(randomChar, {kLehenga, -1, "BridalDress/"}, "Lehenga_");
-        PutOn(randomChar, {kLeftHand, 0, "Mehndi/MehndiLeft/"}, "Mehndi_");
-        PutOn(randomChar, {kRightHand, 0, "Mehndi/MehndiRight/"}, "Mehndi_");
+        PutOnNumbered(randomChar, Categories::Lehenga, 1, 9);
+        PutOnNumbered(randomChar, Categories::Mehndi, 1, 9);
     } else if (d == 5) {
-        PutOn(randomChar, {kSaree, -1, "Saree/"}, "Saree_");
-        PutOn(randomChar, {kRightHand, 2, "Bag/"}, "Bag_");
+        PutOnNumbered(randomChar, Categories::Saree, 1, 9);
+        PutOnNumbered(randomChar, Categories::Bag, 1, 9);
     } else {
-        PutOn(randomChar, {kFrock, -1, "FormelDress/"}, "Frock_");
-        PutOn(randomChar, {kLeftHand, 2, "Gana/"}, "Gana_");
+        PutOnNumbered(randomChar, Categories::Frock, 1, 9);
+        PutOnNumbered(randomChar, Categories::Gana, 1, 9);
     }
-    PutOn(randomChar, {5, -1, "Heels/"}, "Heel_");
-    PutOn(randomChar, {6, -1, "Haar/"}, "Haar_");
-    PutOn(randomChar, {8, -1, "Dupatta/"}, "Dupatta_");
-    PutOn(randomChar, {7, -1, "MangalSutar/"}, "MangalSutar_");
-    PutOn(randomChar, {kLeftHand, 1, "Bangles/BangleLeft/"}, "Bangles_");
-    PutOn(randomChar, {kRightHand, 1, "Bangles/BangleRight/"}, "Bangles_");
+    for (const Category* worn : {&Categories::Heels, &Categories::Haar, &Categories::Dupatta,
+                                 &Categories::MangalSutar, &Categories::Bangles})
+        PutOnNumbered(randomChar, *worn, 1, 9);
 }

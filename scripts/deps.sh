@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache git
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpixman-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -1,7 +1,7 @@
 #include "Scripts/BGSoundScript.h"
 
 #include "Scripts/PrefsKeys.h"
-#include "core/log.h"
+#include "Scripts/SilentStandIn.h"
 #include "core/reflection.h"
 #include "core/transform.h"
 
@@ -19,17 +19,11 @@ BD_REGISTER_COMPONENT(BGSoundScript) {
 
 namespace {
 constexpr int kMenu = 0, kGamePlay = 1, kVersus = 2;
-bool g_warnedMissing = false;
+SilentStandIn<BGSoundScript> g_standIn("No BGSoundScript is loaded; there is no music");
 }  // namespace
 
 BGSoundScript* BGSoundScript::instance() {
-    if (instance_) return instance_.get();
-    if (!g_warnedMissing) {
-        g_warnedMissing = true;
-        Debug::LogWarning("No BGSoundScript is loaded; there is no music");
-    }
-    static BGSoundScript silent;
-    return &silent;
+    return g_standIn.Get(instance_);
 }
 
 void BGSoundScript::Awake() {
@@ -40,7 +34,7 @@ void BGSoundScript::Awake() {
         return;
     }
     instance_ = this;
-    g_warnedMissing = false;
+    g_standIn.Loaded();
     // In the sound prefab the switcher sits below the sound manager's root, which is what survives.
     DontDestroyOnLoad(transform()->root()->gameObject());
 }

@@ -221,6 +221,8 @@ class DressUp_Scene : public Component {
     Routine YesCall();
     void No();
     Routine NoExit();
+    // A popup's way out: its close sound, it shrinks away and is switched off.
+    Routine ClosePopup(const Ref<GameObject>& popup);
 
     // The versus match: countdown end and checklist marks every frame, the introduction, the
     // opponent's entrance, the scoring, the result and the reward screen with its claims.
@@ -250,13 +252,13 @@ class DressUp_Scene : public Component {
     std::vector<std::weak_ptr<Texture>> shapesAhead_;  // sparkle shapes asked for by WarmUpPanel
 
     // Shared steps of the item family (DressUp_Scene_Items.cpp).
-    void TapItem(const ItemCategory& category, Routine (DressUp_Scene::*procedure)());
+    void TapItem(const ItemCategory& items, Routine (DressUp_Scene::*procedure)());
     // Asks for the pictures of an item panel, and of the skin tones and backgrounds its items show at
     // once, to be made ready while the panel opens; and for the shapes the sparkle of its taps reads.
     void WarmUpPanel(GameObject* panel);
     // Gives back the sparkle shapes that opened panels asked for, but for the one the sparkle is on.
     void ForgetPrefetchedShapes();
-    Routine ItemProcedure(const ItemCategory& category, std::string item);
+    Routine ItemProcedure(const ItemCategory& items, std::string item);
 
     // Helpers shared by the steps.
     static Routine ScrollBlend(Ref<ScrollRect> view, void (ScrollRect::*set)(float), float from, float to,

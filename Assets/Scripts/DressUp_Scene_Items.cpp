@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Scripts/DressUp_Scene.h"
-#include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/DressUp_Scene_Categories.h"
 #include "Scripts/SoundManager.h"
 #include "core/random.h"
 #include "render/sprite_renderer.h"
@@ -74,19 +74,12 @@ void Play(GameObject* layer, const LayerTween& tween) {
     if (tween.ease) handle.SetEase(*tween.ease);
 }
 
-// A layer of the category: body child, the hand's child when on a hand, and its sprite folder.
-struct ItemLayer {
-    int bodyChild;
-    int handChild;  // -1: the layer is the body child itself
-    const char* folder;
-};
-
-// What a tap of the category takes off: a `GameManager` field, optionally the player's layer of that
-// category, and the tick of its category button.
+// What a tap of the category takes off: the choice in another category, optionally the player's layer
+// of that category, and the tick of its category button.
 struct Exclusion {
-    GameManager::Name GameManager::*field;
-    int playerLayerOff;  // -1: none
-    int list;            // 0 the dress-up list, 1 the makeup list
+    const Category* category;
+    bool playerLayerOff;
+    int list;  // 0 the dress-up list, 1 the makeup list
     int button;
     float tickDuration;
 };
@@ -98,15 +91,12 @@ struct Checklist {
 }  // namespace
 
 struct ItemCategory {
-    const char* prefix;  // of the opponent's files
-    GameManager::Name GameManager::*field;
-    std::vector<ItemLayer> layers;
+    const Category& category;
     int DressUp_Scene::*counter = &DressUp_Scene::dressupcounter;
     LayerTween preTween{};
     std::vector<Exclusion> excludes{};
     Checklist checklist{};
     float wait = 0.1f;
-    bool dress = false;  // lehenga, frock and saree exclude one another on both brides
     LayerTween mainTween{};
     bool eventPicks = false;  // the opponent's N is 11 to 19 in a wedding event (else always 1 to 9)
     bool burst = true;        // else `actionCompleted` plays first and no sparkle follows
@@ -114,191 +104,126 @@ struct ItemCategory {
 
 namespace {
 
-using GM = GameManager;
-
 constexpr float kDressRest = 1.030147f;
 
 const ItemCategory kLehengaItems{
-    .prefix = "Lehenga_",
-    .field = &GM::LehengaName,
-    .layers = {{kLehenga, -1, "BridalDress/"}},
+    .category = Categories::Lehenga,
     .preTween = PreScale(1.08f),
-    .excludes = {{&GM::FrockName, -1, 0, 1, 0.0f}, {&GM::SareeName, -1, 0, 2, 0.0f}},
-    .dress = true,
+    .excludes = {{&Categories::Frock, false, 0, 1, 0.0f}, {&Categories::Saree, false, 0, 2, 0.0f}},
     .mainTween = Scale(kDressRest, Ease::OutQuart),
     .eventPicks = true};
 const ItemCategory kFrockItems{
-    .prefix = "Frock_",
-    .field = &GM::FrockName,
-    .layers = {{kFrock, -1, "FormelDress/"}},
+    .category = Categories::Frock,
     .preTween = PreScale(1.1f),
-    .excludes = {{&GM::LehengaName, -1, 0, 0, 0.0f}, {&GM::SareeName, -1, 0, 2, 0.0f}},
-    .dress = true,
+    .excludes = {{&Categories::Lehenga, false, 0, 0, 0.0f}, {&Categories::Saree, false, 0, 2, 0.0f}},
     .mainTween = Scale(1.0f, Ease::OutBack)};
 const ItemCategory kSareeItems{
-    .prefix = "Saree_",
-    .field = &GM::SareeName,
-    .layers = {{kSaree, -1, "Saree/"}},
+    .category = Categories::Saree,
     .preTween = PreScale(1.08f),
-    .excludes = {{&GM::LehengaName, -1, 0, 0, 0.0f}, {&GM::FrockName, -1, 0, 1, 0.0f}},
-    .dress = true,
+    .excludes = {{&Categories::Lehenga, false, 0, 0, 0.0f}, {&Categories::Frock, false, 0, 1, 0.0f}},
     .mainTween = Scale(kDressRest, Ease::OutQuart),
     .eventPicks = true};
-const ItemCategory kHeelsItems{.prefix = "Heel_",
-                               .field = &GM::HeelsName,
-                               .layers = {{5, -1, "Heels/"}},
+const ItemCategory kHeelsItems{.category = Categories::Heels,
                                .preTween = PreScale(1.1f),
                                .checklist = {0, 1},
                                .mainTween = Scale(1.0f, Ease::OutBack),
                                .eventPicks = true};
-const ItemCategory kMehndiItems{
-    .prefix = "Mehndi_",
-    .field = &GM::MehndiName,
-    .layers = {{kLeftHand, 0, "Mehndi/MehndiLeft/"}, {kRightHand, 0, "Mehndi/MehndiRight/"}},
-    .preTween = Fade(0.0f, 0.3f),
-    .checklist = {1, 3},
-    .wait = 0.3f,
-    .mainTween = Fade(1.0f, 0.5f),
-    .burst = false};
-const ItemCategory kBanglesItems{
-    .prefix = "Bangles_",
-    .field = &GM::BanglesName,
-    .layers = {{kLeftHand, 1, "Bangles/BangleLeft/"}, {kRightHand, 1, "Bangles/BangleRight/"}},
-    .preTween = PreScale(1.1f),
-    .checklist = {1, 0},
-    .mainTween = Scale(1.0f, Ease::OutBack),
-    .eventPicks = true,
-    .burst = false};
-const ItemCategory kGanaItems{.prefix = "Gana_",
-                              .field = &GM::GanaName,
-                              .layers = {{kLeftHand, 2, "Gana/"}},
+const ItemCategory kMehndiItems{.category = Categories::Mehndi,
+                                .preTween = Fade(0.0f, 0.3f),
+                                .checklist = {1, 3},
+                                .wait = 0.3f,
+                                .mainTween = Fade(1.0f, 0.5f),
+                                .burst = false};
+const ItemCategory kBanglesItems{.category = Categories::Bangles,
+                                 .preTween = PreScale(1.1f),
+                                 .checklist = {1, 0},
+                                 .mainTween = Scale(1.0f, Ease::OutBack),
+                                 .eventPicks = true,
+                                 .burst = false};
+const ItemCategory kGanaItems{.category = Categories::Gana,
                               .preTween = PreScaleY(0.0f),
                               .checklist = {2, 2},
                               .mainTween = ScaleY(1.0f)};
-const ItemCategory kBagItems{.prefix = "Bag_",
-                             .field = &GM::BagsName,
-                             .layers = {{kRightHand, 2, "Bag/"}},
+const ItemCategory kBagItems{.category = Categories::Bag,
                              .preTween = PreScaleY(0.0f),
                              .checklist = {2, 0},
                              .mainTween = ScaleY(1.0f),
                              .eventPicks = true};
-const ItemCategory kHaarItems{.prefix = "Haar_",
-                              .field = &GM::HaarName,
-                              .layers = {{6, -1, "Haar/"}},
+const ItemCategory kHaarItems{.category = Categories::Haar,
                               .preTween = PreScaleY(0.0f),
                               .checklist = {2, 1},
                               .mainTween = ScaleY(1.0f)};
-const ItemCategory kDupattaItems{.prefix = "Dupatta_",
-                                 .field = &GM::DupattaName,
-                                 .layers = {{8, -1, "Dupatta/"}},
-                                 .preTween = PreScaleY(0.0f),
-                                 .mainTween = ScaleY(1.0f)};
-const ItemCategory kMangalSutarItems{.prefix = "MangalSutar_",
-                                     .field = &GM::MangalSutarName,
-                                     .layers = {{7, -1, "MangalSutar/"}},
-                                     .preTween = PreScaleY(0.0f),
-                                     .mainTween = ScaleY(1.0f)};
-const ItemCategory kEarringsItems{.prefix = "Earrings_",
-                                  .field = &GM::EarringsName,
-                                  .layers = {{9, -1, "Earings/"}},
+const ItemCategory kDupattaItems{
+    .category = Categories::Dupatta, .preTween = PreScaleY(0.0f), .mainTween = ScaleY(1.0f)};
+const ItemCategory kMangalSutarItems{
+    .category = Categories::MangalSutar, .preTween = PreScaleY(0.0f), .mainTween = ScaleY(1.0f)};
+const ItemCategory kEarringsItems{.category = Categories::Earrings,
                                   .preTween = PreScaleY(0.0f),
                                   .checklist = {1, 1},
                                   .mainTween = ScaleY(0.2272399f),
                                   .eventPicks = true};
-const ItemCategory kNecklaceItems{.prefix = "Necklace_",
-                                  .field = &GM::NecklaceName,
-                                  .layers = {{10, -1, "Necklace/"}},
+const ItemCategory kNecklaceItems{.category = Categories::Necklace,
                                   .preTween = PreScaleY(0.0f),
                                   .checklist = {1, 2},
                                   .mainTween = ScaleY(0.2820955f),
                                   .eventPicks = true};
-const ItemCategory kBindiItems{.prefix = "Bindi_",
-                               .field = &GM::BindiName,
-                               .layers = {{kBindi, -1, "Bindi/"}},
+const ItemCategory kBindiItems{.category = Categories::Bindi,
                                .counter = &DressUp_Scene::makeupcounter,
                                .preTween = PreScale(0.0f),
-                               .excludes = {{&GM::MangTikkaName, kMangTikka, 1, 9, 0.5f}},
+                               .excludes = {{&Categories::MangTikka, true, 1, 9, 0.5f}},
                                .mainTween = Scale(0.3596956f, Ease::OutBack),
                                .eventPicks = true};
-const ItemCategory kHairItems{.prefix = "Hair_",
-                              .field = &GM::HairName,
-                              .layers = {{12, -1, "Hair/"}},
+const ItemCategory kHairItems{.category = Categories::Hair,
                               .counter = &DressUp_Scene::makeupcounter,
                               .mainTween = Scale(0.223661f, Ease::OutBack),
                               .eventPicks = true};
-const ItemCategory kNoseRingItems{.prefix = "NoseRing_",
-                                  .field = &GM::NoseRing,
-                                  .layers = {{13, -1, "NoseRing/"}},
+const ItemCategory kNoseRingItems{.category = Categories::NoseRing,
                                   .counter = &DressUp_Scene::makeupcounter,
                                   .preTween = PreScaleX(0.0f),
                                   .mainTween = ScaleX(0.1992516f),
                                   .eventPicks = true};
-const ItemCategory kMangTikkaItems{.prefix = "MangTikka_",
-                                   .field = &GM::MangTikkaName,
-                                   .layers = {{kMangTikka, -1, "MangTikka/"}},
+const ItemCategory kMangTikkaItems{.category = Categories::MangTikka,
                                    .counter = &DressUp_Scene::makeupcounter,
                                    .preTween = PreScaleY(0.0f),
-                                   .excludes = {{&GM::BindiName, kBindi, 1, 10, 0.5f}},
+                                   .excludes = {{&Categories::Bindi, true, 1, 10, 0.5f}},
                                    .mainTween = ScaleY(0.2852646f)};
-
-GameObject* LayerOf(GameObject* character, const ItemLayer& layer) {
-    return layer.handChild < 0 ? Layer(character, layer.bodyChild)
-                               : Layer(character, layer.bodyChild, layer.handChild);
-}
-
-constexpr int kDresses[] = {kSaree, kFrock, kLehenga};
 
 // The item family listed by the panel of that name; null for the panels of other taps.
 const ItemCategory* PanelCategory(std::string_view panel) {
-    static const std::map<std::string, const ItemCategory*, std::less<>> kPanels{
-        {"Lehenga", &kLehengaItems},
-        {"Frock", &kFrockItems},
-        {"Saree", &kSareeItems},
-        {"Heels", &kHeelsItems},
-        {"Mehndi", &kMehndiItems},
-        {"Bangles", &kBanglesItems},
-        {"Gana", &kGanaItems},
-        {"Bag", &kBagItems},
-        {"Haar", &kHaarItems},
-        {"Dupatta", &kDupattaItems},
-        {"MangalSutar", &kMangalSutarItems},
-        {"Earrings", &kEarringsItems},
-        {"Necklace", &kNecklaceItems},
-        {"Bindi", &kBindiItems},
-        {"Hair", &kHairItems},
-        {"NoseRing", &kNoseRingItems},
-        {"MangTikka", &kMangTikkaItems}};
-    const auto found = kPanels.find(panel);
-    return found == kPanels.end() ? nullptr : found->second;
+    static const ItemCategory* const kPanels[] = {
+        &kLehengaItems,  &kFrockItems, &kSareeItems, &kHeelsItems,    &kMehndiItems,      &kBanglesItems,
+        &kGanaItems,     &kBagItems,   &kHaarItems,  &kDupattaItems,  &kMangalSutarItems, &kEarringsItems,
+        &kNecklaceItems, &kBindiItems, &kHairItems,  &kNoseRingItems, &kMangTikkaItems};
+    for (const ItemCategory* items : kPanels)
+        if (items->category.name == panel) return items;
+    return nullptr;
 }
 
 }  // namespace
 
-void DressUp_Scene::TapItem(const ItemCategory& category, Routine (DressUp_Scene::*procedure)()) {
+void DressUp_Scene::TapItem(const ItemCategory& items, Routine (DressUp_Scene::*procedure)()) {
     if (!TakeTap(clicked)) return;
     SoundManager::Instance()->Play(SoundManager::Instance()->bottomPanelBtns);
     ItemName = clicked->name();
-    GameManager::Instance()->*category.field = ItemName;
+    GameManager::Instance()->*items.category.field = ItemName;
     // The item shows after the category's wait: its pictures are made ready meanwhile.
-    for (const ItemLayer& layer : category.layers) WarmUpPicture(kRoot + layer.folder + ItemName);
+    for (const RigSlot& slot : items.category.slots) WarmUpPicture(Picture(slot, ItemName));
     StartCoroutine((this->*procedure)());
     PopTick();
-    for (const ItemLayer& layer : category.layers) Play(LayerOf(charObj, layer), category.preTween);
+    for (const RigSlot& slot : items.category.slots) Play(Layer(charObj, slot), items.preTween);
     Highlight(clicked, "Panels/UnselectedDown", "Panels/SelectedDown");
-    for (const Exclusion& excluded : category.excludes) {
-        GameManager::Instance()->*excluded.field = std::nullopt;
-        if (excluded.playerLayerOff >= 0) SetSpriteEnabled(Layer(charObj, excluded.playerLayerOff), false);
+    for (const Exclusion& excluded : items.excludes) {
+        GameManager::Instance()->*excluded.category->field = std::nullopt;
+        if (excluded.playerLayerOff) ShowLayers(charObj, *excluded.category, false);
         if (GameObject* tick = CategoryTick(excluded.list, excluded.button))
             tick->transform()->DOScale(0.0f, excluded.tickDuration).SetEase(Ease::InBack);
     }
-    if (category.checklist.group >= 0) MarkChecklist(category.checklist.group, category.checklist.row);
-    this->*category.counter += 1;
+    if (items.checklist.group >= 0) MarkChecklist(items.checklist.group, items.checklist.row);
+    this->*items.counter += 1;
     submit_btn_appear();
 }
 
 namespace {
-const std::string kFaceTones = kRoot + "SkinTones/FaceTones/";
-
 // The item buttons of a panel, by name (they are named after their pictures).
 std::vector<std::string> PanelItems(GameObject* panel) {
     std::vector<std::string> items;
@@ -319,17 +244,20 @@ void DressUp_Scene::WarmUpPanel(GameObject* panel) {
     if (!panel) return;
     // A skin-tone or background tap shows its pictures in the tap's frame: they are made ready for
     // every item of the panel. (An outfit item shows after its wait, made ready at the tap.)
-    static const std::map<std::string, std::vector<std::string>, std::less<>> kFolders{
-        {"FacePowder", {kFaceTones, kRoot + "SkinTones/BodyTones/"}}, {"BG", {"BG/"}}};
+    const Category& tones = Categories::FacePowder;
+    static const std::map<std::string_view, std::vector<std::string>> kFolders{
+        {tones.name, {Folder(*tones.slots.begin()), Folder(*(tones.slots.begin() + 1))}}, {"BG", {"BG/"}}};
     // The sparkle of a tap is shaped on what it puts on the player (a face, eye shadow, lips, an
     // outfit item): each item's shape is made on a worker while the panel opens, so that the burst
     // reads no picture in its frame.
-    static const std::map<std::string, std::string, std::less<>> kShapes{
-        {"FacePowder", kFaceTones}, {"EyeShadow", kRoot + "EyeShadow/"}, {"LipStick", kRoot + "Lips/"}};
+    static const std::map<std::string_view, std::string> kShapes{
+        {tones.name, Folder(tones.slots.front())},
+        {Categories::EyeShadow.name, Folder(Categories::EyeShadow.slots.front())},
+        {Categories::LipStick.name, Folder(Categories::LipStick.slots.front())}};
     const ItemCategory* items = PanelCategory(panel->name());
     const auto shaped = kShapes.find(panel->name());
     const std::string shapes = shaped != kShapes.end() ? shaped->second
-                               : items && items->burst ? kRoot + items->layers[0].folder
+                               : items && items->burst ? Folder(items->category.slots.front())
                                                        : "";
     const auto found = kFolders.find(panel->name());
     for (const std::string& item : PanelItems(panel)) {
@@ -353,34 +281,34 @@ void DressUp_Scene::ForgetPrefetchedShapes() {
     shapesAhead_.clear();
 }
 
-Routine DressUp_Scene::ItemProcedure(const ItemCategory& category, std::string item) {
+Routine DressUp_Scene::ItemProcedure(const ItemCategory& items, std::string item) {
     if (!ready_) co_return;
+    const Category& category = items.category;
     // The burst is shaped on the new picture after the wait; its shape is made meanwhile (when the
     // panel's opening has not made it yet).
-    if (category.burst) PrefetchShape(kRoot + category.layers[0].folder + item);
-    co_await WaitForSeconds(category.wait);
+    if (items.burst) PrefetchShape(Picture(category.slots.front(), item));
+    co_await WaitForSeconds(items.wait);
 
-    for (GameObject* character : {charObj.get(), randomChar.get()})
-        for (const ItemLayer& layer : category.layers) SetSpriteEnabled(LayerOf(character, layer), true);
+    for (GameObject* character : {charObj.get(), randomChar.get()}) ShowLayers(character, category, true);
     if (category.dress) {
         for (GameObject* character : {charObj.get(), randomChar.get()})
-            for (int dress : kDresses)
-                if (dress != category.layers[0].bodyChild) SetSpriteEnabled(Layer(character, dress), false);
+            for (const Category* other : Categories::kAll)
+                if (other->dress && other != &category) ShowLayers(character, *other, false);
         SetActive(Layer(charObj, kDefaultOutfit), false);
     }
-    if (!category.burst) SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
+    if (!items.burst) SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
 
-    for (const ItemLayer& layer : category.layers) Play(LayerOf(charObj, layer), category.mainTween);
+    for (const RigSlot& slot : category.slots) Play(Layer(charObj, slot), items.mainTween);
 
-    const bool event = category.eventPicks && GameManager::Instance()->GameCategory == "Event";
-    for (const ItemLayer& layer : category.layers) {
-        SetSprite(LayerOf(charObj, layer), kRoot + layer.folder + item);
+    const bool event = items.eventPicks && GameManager::Instance()->GameCategory == "Event";
+    for (const RigSlot& slot : category.slots) {
+        SetSprite(Layer(charObj, slot), Picture(slot, item));
         const int n = event ? Random::RangeInclusive(11, 19) : Random::RangeInclusive(1, 9);
-        SetSprite(LayerOf(randomChar, layer), kRoot + layer.folder + category.prefix + std::to_string(n));
+        SetSprite(Layer(randomChar, slot), Picture(slot, category.prefix + std::to_string(n)));
     }
 
-    if (category.burst) {
-        ShapeSparkle(Renderer(LayerOf(charObj, category.layers[0])));
+    if (items.burst) {
+        ShapeSparkle(Renderer(Layer(charObj, category.slots.front())));
         SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
         PlaySparkle();
     }

@@ -1,16 +1,20 @@
 // Makeup taps: skin tone, eye lens, eye shadow, lipstick, and the background. They act at once; the
 // opponent gets a random item of the same kind, numbered 1 to 9 whatever the game category.
 #include "Scripts/DressUp_Scene.h"
-#include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/DressUp_Scene_Categories.h"
 #include "Scripts/SoundManager.h"
-#include "core/random.h"
 #include "tween/tween.h"
 
 using namespace DressUpRig;
 
 namespace {
-std::string OpponentItem(const std::string& prefix) {
-    return prefix + std::to_string(Random::RangeInclusive(1, 9));
+// Shows the category's layers on both brides: the player's with `item`, the opponent's with a random
+// item numbered 1 to 9.
+void DressBoth(GameObject* player, GameObject* opponent, const Category& category, const std::string& item) {
+    ShowLayers(player, category, true);
+    ShowLayers(opponent, category, true);
+    PutOn(player, category, item);
+    PutOnNumbered(opponent, category, 1, 9);
 }
 }  // namespace
 
@@ -18,25 +22,18 @@ void DressUp_Scene::FacePowder() {
     if (!TakeTap(clicked)) return;
     SoundManager::Instance()->Play(SoundManager::Instance()->bottomPanelBtns);
     const std::string item = clicked->name();
-    GameManager::Instance()->FacePowderName = item;
+    GameManager::Instance()->*Categories::FacePowder.field = item;
 
     PopTick();
     Highlight(clicked, "Panels/UnselectedDown", "Panels/SelectedDown");
     SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
 
-    SetSprite(charObj, kRoot + "SkinTones/FaceTones/" + item);
-    SetSprite(Body(charObj), kRoot + "SkinTones/BodyTones/" + item);
-    SetSprite(Layer(charObj, kLeftHand), kRoot + "SkinTones/LeftHandTones/" + item);
-    SetSprite(Layer(charObj, kRightHand), kRoot + "SkinTones/RightHandTones/" + item);
+    PutOn(charObj, Categories::FacePowder, item);
 
     ShapeSparkle(Renderer(charObj));
     PlaySparkle();
 
-    SetSprite(randomChar, kRoot + "SkinTones/FaceTones/" + OpponentItem("FacePowder_"));
-    SetSprite(Body(randomChar), kRoot + "SkinTones/BodyTones/" + OpponentItem("FacePowder_"));
-    SetSprite(Layer(randomChar, kLeftHand), kRoot + "SkinTones/LeftHandTones/" + OpponentItem("FacePowder_"));
-    SetSprite(Layer(randomChar, kRightHand),
-              kRoot + "SkinTones/RightHandTones/" + OpponentItem("FacePowder_"));
+    PutOnNumbered(randomChar, Categories::FacePowder, 1, 9);
 
     makeupcounter += 1;
     submit_btn_appear();
@@ -46,19 +43,15 @@ void DressUp_Scene::Lens() {
     if (!TakeTap(clicked)) return;
     SoundManager::Instance()->Play(SoundManager::Instance()->bottomPanelBtns);
     ItemName = clicked->name();
-    GameManager::Instance()->LensName = ItemName;
+    GameManager::Instance()->*Categories::Lens.field = ItemName;
 
     brushPanel->transform()->DOMoveX(WorldX(brushPanelDummyOUT), 0.3f).SetEase(Ease::InOutBack);
 
     PopTick();
     Highlight(clicked, "Panels/UnselectedDown", "Panels/SelectedDown");
 
-    SetSpriteEnabled(Layer(charObj, kEyes, 0), true);
-    SetSpriteEnabled(Layer(randomChar, kEyes, 0), true);
     SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
-
-    SetSprite(Layer(charObj, kEyes, 0), kRoot + "EyeLens/" + ItemName);
-    SetSprite(Layer(randomChar, kEyes, 0), kRoot + "EyeLens/" + OpponentItem("Lens_"));
+    DressBoth(charObj, randomChar, Categories::Lens, ItemName);
 
     makeupcounter += 1;
     submit_btn_appear();
@@ -68,18 +61,15 @@ void DressUp_Scene::EyeShadow() {
     if (!TakeTap(clicked)) return;
     SoundManager::Instance()->Play(SoundManager::Instance()->bottomPanelBtns);
     const std::string item = clicked->name();
-    GameManager::Instance()->EyeShadowName = item;
+    GameManager::Instance()->*Categories::EyeShadow.field = item;
 
     PopTick();
     Highlight(clicked, "Panels/UnselectedDown", "Panels/SelectedDown");
     SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
 
-    SetSpriteEnabled(Layer(charObj, kEyes, 1), true);
-    SetSpriteEnabled(Layer(randomChar, kEyes, 1), true);
-    SetSprite(Layer(charObj, kEyes, 1), kRoot + "EyeShadow/" + item);
-    SetSprite(Layer(randomChar, kEyes, 1), kRoot + "EyeShadow/" + OpponentItem("EyeShadow_"));
+    DressBoth(charObj, randomChar, Categories::EyeShadow, item);
 
-    ShapeSparkle(Renderer(Layer(charObj, kEyes, 1)));
+    ShapeSparkle(Renderer(Layer(charObj, Categories::EyeShadow.slots.front())));
     PlaySparkle();
 
     makeupcounter += 1;
@@ -90,17 +80,14 @@ void DressUp_Scene::LipStick() {
     if (!TakeTap(clicked)) return;
     SoundManager::Instance()->Play(SoundManager::Instance()->bottomPanelBtns);
     const std::string item = clicked->name();
-    GameManager::Instance()->LipStickName = item;
+    GameManager::Instance()->*Categories::LipStick.field = item;
 
     PopTick();
     Highlight(clicked, "Panels/UnselectedDown", "Panels/SelectedDown");
 
-    SetSpriteEnabled(Layer(charObj, kLips), true);
-    SetSpriteEnabled(Layer(randomChar, kLips), true);
-    SetSprite(Layer(charObj, kLips), kRoot + "Lips/" + item);
-    SetSprite(Layer(randomChar, kLips), kRoot + "Lips/" + OpponentItem("LipStick_"));
+    DressBoth(charObj, randomChar, Categories::LipStick, item);
 
-    ShapeSparkle(Renderer(Layer(charObj, kLips)));
+    ShapeSparkle(Renderer(Layer(charObj, Categories::LipStick.slots.front())));
     SoundManager::Instance()->Play(SoundManager::Instance()->actionCompleted);
     PlaySparkle();
 

@@ -18,17 +18,34 @@ namespace DressUpRig {
 // The folder root of every outfit, skin and makeup sprite.
 inline const std::string kRoot = "ZarnikaPNGs/Dressup/";
 
-// Rig indices used by more than one step.
+// The body's layers, in their fixed order.
 inline constexpr int kLeftHand = 0;
 inline constexpr int kRightHand = 1;
 inline constexpr int kSaree = 2;
 inline constexpr int kFrock = 3;
 inline constexpr int kLehenga = 4;
+inline constexpr int kHeels = 5;
+inline constexpr int kHaar = 6;
+inline constexpr int kMangalSutar = 7;
+inline constexpr int kDupatta = 8;
+inline constexpr int kEarrings = 9;
+inline constexpr int kNecklace = 10;
 inline constexpr int kBindi = 11;
+inline constexpr int kHair = 12;
+inline constexpr int kNoseRing = 13;
 inline constexpr int kMangTikka = 14;
-inline constexpr int kEyes = 15;  // 0 lens, 1 eye shadow, 2 eye-shadow brush layer
+inline constexpr int kEyes = 15;
+inline constexpr int kBrushCanvases = 16;
 inline constexpr int kDefaultOutfit = 17;
-inline constexpr int kLips = 19;
+inline constexpr int kLips = 19;  // 18 is spare
+// The layers of each hand.
+inline constexpr int kMehndi = 0;
+inline constexpr int kBangle = 1;
+inline constexpr int kHeld = 2;  // the gana in the left hand, the bag in the right
+// The layers of the eyes.
+inline constexpr int kLens = 0;
+inline constexpr int kEyeShadow = 1;
+inline constexpr int kEyeShadowBrush = 2;
 
 // Child `index` of `node`, or null when `node` is null or has no such child.
 GameObject* Child(GameObject* node, int index);

@@ -2,7 +2,7 @@
 // mangalsutra), each scored only when the player chose an item in it. In a scored category both
 // layers pop, sparkles fly from each bride's item to her score box, and both totals count up.
 #include "Scripts/DressUp_Scene.h"
-#include "Scripts/DressUp_Scene_Rig.h"
+#include "Scripts/DressUp_Scene_Categories.h"
 #include "Scripts/SoundManager.h"
 #include "core/random.h"
 #include "tween/tween.h"
@@ -10,44 +10,35 @@
 using namespace DressUpRig;
 
 namespace {
-using GM = GameManager;
-
 struct ScoredCategory {
-    GM::Name GM::*field;
-    int bodyChild;
-    int handChild;  // -1: the body layer itself
+    const Category& category;  // scored on its first slot
     int theirLowest, theirHighest;
     float popScale, restScale;
 };
-constexpr ScoredCategory kScored[] = {
-    {&GM::HeelsName, 5, -1, 5, 9, 1.2f, 1.0f},        {&GM::HaarName, 6, -1, 0, 9, 1.2f, 1.0f},
-    {&GM::BagsName, kRightHand, 2, 5, 9, 1.2f, 1.0f}, {&GM::EarringsName, 9, -1, 5, 9, 0.4f, 0.2272399f},
-    {&GM::MangalSutarName, 7, -1, 5, 9, 1.2f, 1.0f},
+const ScoredCategory kScored[] = {
+    {Categories::Heels, 5, 9, 1.2f, 1.0f},       {Categories::Haar, 0, 9, 1.2f, 1.0f},
+    {Categories::Bag, 5, 9, 1.2f, 1.0f},         {Categories::Earrings, 5, 9, 0.4f, 0.2272399f},
+    {Categories::MangalSutar, 5, 9, 1.2f, 1.0f},
 };
 constexpr int kOursLowest = 10, kOursHighest = 14;
-
-GameObject* ScoredLayer(GameObject* character, const ScoredCategory& category) {
-    return category.handChild < 0 ? Layer(character, category.bodyChild)
-                                  : Layer(character, category.bodyChild, category.handChild);
-}
 }  // namespace
 
 Routine DressUp_Scene::ProgressChecking() {
     if (!ready_) co_return;
     SoundManager* sound = SoundManager::Instance();
-    for (const ScoredCategory& category : kScored) {
-        if (!(GameManager::Instance()->*category.field)) continue;
+    for (const ScoredCategory& scored : kScored) {
+        if (!(GameManager::Instance()->*scored.category.field)) continue;
         const int ours = Random::RangeInclusive(kOursLowest, kOursHighest);
-        const int theirs = Random::RangeInclusive(category.theirLowest, category.theirHighest);
-        GameObject* ourLayer = ScoredLayer(charObj, category);
-        GameObject* theirLayer = ScoredLayer(randomChar, category);
+        const int theirs = Random::RangeInclusive(scored.theirLowest, scored.theirHighest);
+        GameObject* ourLayer = Layer(charObj, scored.category.slots.front());
+        GameObject* theirLayer = Layer(randomChar, scored.category.slots.front());
         Transform* ourSparkles = progressParticles->transform();
         Transform* theirSparkles = progressParticles2->transform();
 
         ourSparkles->DOLocalMove(WorldSpot(ourLayer), 0);
         theirSparkles->DOLocalMove(WorldSpot(theirLayer), 0);
         for (GameObject* layer : {ourLayer, theirLayer})
-            if (layer) layer->transform()->DOScale(category.popScale, 0.5f).SetEase(Ease::OutBack);
+            if (layer) layer->transform()->DOScale(scored.popScale, 0.5f).SetEase(Ease::OutBack);
         progressParticles->Play();
         progressParticles2->Play();
         ourSparkles->DOLocalMove(Vector3(-4, 0, 0), 0.3f).SetEase(Ease::Linear);
@@ -60,7 +51,7 @@ Routine DressUp_Scene::ProgressChecking() {
         co_await WaitForSeconds(0.3f);
 
         for (GameObject* layer : {ourLayer, theirLayer})
-            if (layer) layer->transform()->DOScale(category.restScale, 0.5f).SetEase(Ease::InBack);
+            if (layer) layer->transform()->DOScale(scored.restScale, 0.5f).SetEase(Ease::InBack);
         progressParticles->Stop();
         progressParticles2->Stop();
         sound->Play(sound->scoreCalculate);

@@ -138,12 +138,16 @@ void DressUp_Scene::NotDressedOK() {
     StartCoroutine(NotDressedOk_Call());
 }
 
+Routine DressUp_Scene::ClosePopup(const Ref<GameObject>& popup) {
+    SoundManager::Instance()->Play(SoundManager::Instance()->leftIcons);
+    ScalePopup(popup, 0.0f);
+    co_await WaitForSeconds(0.5f);
+    popup->SetActive(false);
+}
+
 Routine DressUp_Scene::NotDressedOk_Call() {
     if (!ready_) co_return;
-    SoundManager::Instance()->Play(SoundManager::Instance()->leftIcons);
-    ScalePopup(notDressed, 0.0f);
-    co_await WaitForSeconds(0.5f);
-    notDressed->SetActive(false);
+    co_await ClosePopup(notDressed);
     // The player goes on dressing: the buttons the failed submit hid come back.
     exitBtn->SetActive(exitShownBeforeSubmit_);
     homeBtn->SetActive(homeShownBeforeSubmit_);
@@ -189,10 +193,7 @@ void DressUp_Scene::No() {
 
 Routine DressUp_Scene::NoExit() {
     if (!ready_) co_return;
-    SoundManager::Instance()->Play(SoundManager::Instance()->leftIcons);
-    ScalePopup(exitPanel, 0.0f);
-    co_await WaitForSeconds(0.5f);
-    exitPanel->SetActive(false);
+    co_await ClosePopup(exitPanel);
 }
 
 void DressUp_Scene::LeaveThroughLoadingOverlay() {

@@ -11,20 +11,6 @@
 #include "sdk/ad_revenue.h"
 #include "ui/enum_field.h"
 
-template <>
-struct EnumNames<AdViewPosition> {
-    static constexpr const char* kind =
-        "ad view position: \"TopLeft\", \"TopCenter\", \"TopRight\", \"CenterLeft\", \"Centered\", "
-        "\"CenterRight\", \"BottomLeft\", \"BottomCenter\" or \"BottomRight\"";
-    static constexpr std::pair<AdViewPosition, const char*> items[] = {
-        {AdViewPosition::TopLeft, "TopLeft"},         {AdViewPosition::TopCenter, "TopCenter"},
-        {AdViewPosition::TopRight, "TopRight"},       {AdViewPosition::CenterLeft, "CenterLeft"},
-        {AdViewPosition::Centered, "Centered"},       {AdViewPosition::CenterRight, "CenterRight"},
-        {AdViewPosition::BottomLeft, "BottomLeft"},   {AdViewPosition::BottomCenter, "BottomCenter"},
-        {AdViewPosition::BottomRight, "BottomRight"},
-    };
-};
-
 BD_REGISTER_COMPONENT(MaxMediationManager) {
     r.Field("MaxSdkKey", &MaxMediationManager::MaxSdkKey);
     r.Field("BannerAdUnitId", &MaxMediationManager::BannerAdUnitId);
@@ -66,8 +52,8 @@ constexpr unsigned kOpaqueBlack = 0x000000ffu;
 
 template <class Event, class Handler>
 void Subscribe(std::vector<std::function<void()>>& removals, Event& event, Handler handler) {
-    const auto token = event.Add(std::move(handler));
-    removals.push_back([&event, token] { event.Remove(token); });
+    const auto token = event.AddListener(std::move(handler));
+    removals.push_back([&event, token] { event.RemoveListener(token); });
 }
 
 void RemoveAll(std::vector<std::function<void()>>& removals) {
@@ -297,27 +283,53 @@ void MaxMediationManager::OnRewardReceived() {
     } else if (reward) {
         reward();
     }
-    if (OnRewardedVideoCompleted.HasSubscribers()) OnRewardedVideoCompleted.Invoke();
+    OnRewardedVideoCompleted.Invoke();
     Debug::Log("Rewarded ad received reward");
 }
 
-// Banner.
+// Banner and MREC.
 
-void MaxMediationManager::InitializeBannerAds() {
-    auto& e = AdMediationSdk::Banner;
-    Subscribe(bannerHandlers_, e.OnAdLoadedEvent,
-              [](const std::string&, const MaxAdInfo&) { Debug::Log("Banner ad loaded"); });
-    Subscribe(bannerHandlers_, e.OnAdLoadFailedEvent, [](const std::string&, const MaxErrorInfo& error) {
-        Debug::Log("Banner ad failed to load with error code: " + CodeName(error));
+void MaxMediationManager::SubscribeAdView(Removals& handlers, AdMediationSdk::AdViewEvents& e,
+                                          const std::string& label) {
+    Subscribe(handlers, e.OnAdLoadedEvent,
+              [label](const std::string&, const MaxAdInfo&) { Debug::Log(label + " ad loaded"); });
+    Subscribe(handlers, e.OnAdLoadFailedEvent, [label](const std::string&, const MaxErrorInfo& error) {
+        Debug::Log(label + " ad failed to load with error code: " + CodeName(error));
     });
-    Subscribe(bannerHandlers_, e.OnAdRevenuePaidEvent, [this](const std::string&, const MaxAdInfo& info) {
-        Debug::Log("Banner ad revenue paid" + info.ToString());
+    Subscribe(handlers, e.OnAdRevenuePaidEvent, [this, label](const std::string&, const MaxAdInfo& info) {
+        Debug::Log(label + " ad revenue paid" + info.ToString());
         ReportRevenue(info);
     });
-    Subscribe(bannerHandlers_, e.OnAdClickedEvent, [this](const std::string&, const MaxAdInfo& info) {
-        Debug::Log("Banner ad clicked");
+    Subscribe(handlers, e.OnAdClickedEvent, [this, label](const std::string&, const MaxAdInfo& info) {
+        Debug::Log(label + " ad clicked");
         ReportClick(info);
     });
+}
+
+void MaxMediationManager::ShowAdView(bool initialized, void (MaxMediationManager::*initialize)(),
+                                     void (*show)(const std::string&), const std::string& unit,
+                                     bool& showing) {
+    if (removeAds) return;
+    if (initialized) {
+        show(unit);
+    } else {
+        (this->*initialize)();
+    }
+    showing = true;
+}
+
+void MaxMediationManager::ToggleAdView(bool& showing, void (*show)(const std::string&),
+                                       void (*hide)(const std::string&), const std::string& unit) {
+    if (showing) {
+        hide(unit);
+    } else {
+        show(unit);
+    }
+    showing = !showing;
+}
+
+void MaxMediationManager::InitializeBannerAds() {
+    SubscribeAdView(bannerHandlers_, AdMediationSdk::Banner, "Banner");
     AdMediationSdk::CreateBanner(BannerAdUnitId, bannerPos);
     AdMediationSdk::SetBannerBackgroundColor(BannerAdUnitId, kOpaqueBlack);
     bannerInitialized = true;
@@ -328,13 +340,8 @@ void MaxMediationManager::RemoveBannerHandlers() {
 }
 
 void MaxMediationManager::ShowBannerAd() {
-    if (removeAds) return;
-    if (bannerInitialized) {
-        AdMediationSdk::ShowBanner(BannerAdUnitId);
-    } else {
-        InitializeBannerAds();
-    }
-    isBannerShowing = true;
+    ShowAdView(bannerInitialized, &MaxMediationManager::InitializeBannerAds, &AdMediationSdk::ShowBanner,
+               BannerAdUnitId, isBannerShowing);
 }
 
 void MaxMediationManager::HideBannerAd() {
@@ -344,12 +351,7 @@ void MaxMediationManager::HideBannerAd() {
 }
 
 void MaxMediationManager::ToggleBannerVisibility() {
-    if (isBannerShowing) {
-        AdMediationSdk::HideBanner(BannerAdUnitId);
-    } else {
-        AdMediationSdk::ShowBanner(BannerAdUnitId);
-    }
-    isBannerShowing = !isBannerShowing;
+    ToggleAdView(isBannerShowing, &AdMediationSdk::ShowBanner, &AdMediationSdk::HideBanner, BannerAdUnitId);
 }
 
 void MaxMediationManager::DestroyBannerAd() {
@@ -365,23 +367,8 @@ Routine MaxMediationManager::DelayToShowBanner() {
     ShowBannerAd();
 }
 
-// MREC.
-
 void MaxMediationManager::InitializeMRecAds() {
-    auto& e = AdMediationSdk::MRec;
-    Subscribe(mrecHandlers_, e.OnAdLoadedEvent,
-              [](const std::string&, const MaxAdInfo&) { Debug::Log("MRec ad loaded"); });
-    Subscribe(mrecHandlers_, e.OnAdLoadFailedEvent, [](const std::string&, const MaxErrorInfo& error) {
-        Debug::Log("MRec ad failed to load with error code: " + CodeName(error));
-    });
-    Subscribe(mrecHandlers_, e.OnAdClickedEvent, [this](const std::string&, const MaxAdInfo& info) {
-        Debug::Log("MRec ad clicked");
-        ReportClick(info);
-    });
-    Subscribe(mrecHandlers_, e.OnAdRevenuePaidEvent, [this](const std::string&, const MaxAdInfo& info) {
-        Debug::Log("MRec ad revenue paid" + info.ToString());
-        ReportRevenue(info);
-    });
+    SubscribeAdView(mrecHandlers_, AdMediationSdk::MRec, "MRec");
     AdMediationSdk::CreateMRec(MRecAdUnitId, mrecPosition);
     mrecInitialized = true;
 }
@@ -391,13 +378,8 @@ void MaxMediationManager::RemoveMRecHandlers() {
 }
 
 void MaxMediationManager::ShowMrecAd() {
-    if (removeAds) return;
-    if (mrecInitialized) {
-        AdMediationSdk::ShowMRec(MRecAdUnitId);
-    } else {
-        InitializeMRecAds();
-    }
-    isMRecShowing = true;
+    ShowAdView(mrecInitialized, &MaxMediationManager::InitializeMRecAds, &AdMediationSdk::ShowMRec,
+               MRecAdUnitId, isMRecShowing);
 }
 
 void MaxMediationManager::HideMrecAd() {
@@ -406,12 +388,7 @@ void MaxMediationManager::HideMrecAd() {
 }
 
 void MaxMediationManager::ToggleMRecVisibility() {
-    if (isMRecShowing) {
-        AdMediationSdk::HideMRec(MRecAdUnitId);
-    } else {
-        AdMediationSdk::ShowMRec(MRecAdUnitId);
-    }
-    isMRecShowing = !isMRecShowing;
+    ToggleAdView(isMRecShowing, &AdMediationSdk::ShowMRec, &AdMediationSdk::HideMRec, MRecAdUnitId);
 }
 
 void MaxMediationManager::DestroyMrecAd() {

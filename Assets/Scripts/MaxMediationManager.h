@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "UlvaneAds/Scripts/Utilities/PersistentSingleton.h"
-#include "UlvaneAds/Scripts/Utilities/Signal.h"
+#include "core/listeners.h"
 #include "core/ref.h"
 #include "core/routine.h"
 #include "sdk/ad_mediation.h"
@@ -37,7 +37,7 @@ class MaxMediationManager : public PersistentSingleton<MaxMediationManager> {
     std::string MRecAdUnitId = "ENTER_MREC_AD_UNIT_ID_HERE";
     AdViewPosition bannerPos = AdViewPosition::BottomCenter;
     AdViewPosition mrecPosition = AdViewPosition::BottomLeft;
-    static inline Signal OnRewardedVideoCompleted;
+    static inline Listeners<> OnRewardedVideoCompleted;
     std::function<void()> OnRewarded;  // the pending reward callback (see ShowRewardedAd)
     bool isBannerShowing = false;
     bool isMRecShowing = false;
@@ -106,6 +106,14 @@ class MaxMediationManager : public PersistentSingleton<MaxMediationManager> {
 
     // What takes each of the manager's handlers off its SDK event again.
     using Removals = std::vector<std::function<void()>>;
+    // The log lines and reports of an ad view's events; `label` names the view ("Banner", "MRec").
+    void SubscribeAdView(Removals& handlers, AdMediationSdk::AdViewEvents& events, const std::string& label);
+    // Shows an ad view: the first time by `initialize`, which creates it, later by `show`.
+    void ShowAdView(bool initialized, void (MaxMediationManager::*initialize)(),
+                    void (*show)(const std::string&), const std::string& unit, bool& showing);
+    // Hides a shown ad view, shows a hidden one.
+    static void ToggleAdView(bool& showing, void (*show)(const std::string&),
+                             void (*hide)(const std::string&), const std::string& unit);
     Removals sdkHandlers_;  // initialisation and the full-screen formats
     Removals bannerHandlers_;
     Removals mrecHandlers_;

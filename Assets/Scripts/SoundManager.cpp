@@ -1,8 +1,8 @@
 #include "Scripts/SoundManager.h"
 
 #include "Scripts/PrefsKeys.h"
+#include "Scripts/SilentStandIn.h"
 #include "core/game_object.h"
-#include "core/log.h"
 #include "core/reflection.h"
 
 BD_REGISTER_COMPONENT(SoundManager) {
@@ -50,17 +50,11 @@ BD_REGISTER_COMPONENT(SoundManager) {
 }
 
 namespace {
-bool g_warnedMissing = false;
+SilentStandIn<SoundManager> g_standIn("No SoundManager is loaded; sound effects are silent");
 }  // namespace
 
 SoundManager* SoundManager::Instance() {
-    if (instance_) return instance_.get();
-    if (!g_warnedMissing) {
-        g_warnedMissing = true;
-        Debug::LogWarning("No SoundManager is loaded; sound effects are silent");
-    }
-    static SoundManager silent;
-    return &silent;
+    return g_standIn.Get(instance_);
 }
 
 void SoundManager::Awake() {
@@ -74,7 +68,7 @@ void SoundManager::Awake() {
     }
     DontDestroyOnLoad(gameObject());
     instance_ = this;
-    g_warnedMissing = false;
+    g_standIn.Loaded();
     CanPlaySound = PrefsKeys::Sound.Get() != 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/engine.h"
 #include "core/game_object.h"
+#include "core/path_segment.h"
 #include "core/reflection.h"
 
 namespace {
@@ -26,36 +27,31 @@ bool ParseIndex(std::string_view text, int& out) {
     return ec == std::errc() && p == text.data() + text.size() && out >= 0;
 }
 
-// One segment below `at`: "#i", "name[k]" or "name".
-GameObject* Step(GameObject* at, std::string_view seg, std::string& error) {
+// One segment below `at` (core/path_segment.h).
+GameObject* Step(GameObject* at, std::string_view text, std::string& error) {
+    PathSegment seg;
+    if (!ParsePathSegment(text, seg, error)) return nullptr;
     Transform* t = at->transform();
-    if (seg.size() > 1 && seg[0] == '#') {
-        int i = 0;
-        if (!ParseIndex(seg.substr(1), i)) {
-            error = "bad child index \"" + std::string(seg) + "\"";
-            return nullptr;
-        }
-        if (i >= t->childCount()) {
-            error = "\"" + at->name() + "\" has " + std::to_string(t->childCount()) + " children, no #" +
-                    std::to_string(i);
-            return nullptr;
-        }
-        return t->GetChild(i)->gameObject();
+    switch (seg.kind) {
+        case PathSegment::Self:
+            return at;
+        case PathSegment::Parent:
+            if (!t->parent()) error = "\"" + at->name() + "\" is a root, it has no parent";
+            return t->parent() ? t->parent()->gameObject() : nullptr;
+        case PathSegment::Index:
+            if (seg.k >= static_cast<size_t>(t->childCount())) {
+                error = "\"" + at->name() + "\" has " + std::to_string(t->childCount()) + " children, no #" +
+                        std::to_string(seg.k);
+                return nullptr;
+            }
+            return t->GetChild(static_cast<int>(seg.k))->gameObject();
+        case PathSegment::Name:
+            break;
     }
-    std::string_view name = seg;
-    int k = 0;
-    if (seg.back() == ']') {
-        const size_t open = seg.rfind('[');
-        if (open == std::string_view::npos || !ParseIndex(seg.substr(open + 1, seg.size() - open - 2), k)) {
-            error = "bad segment \"" + std::string(seg) + "\"";
-            return nullptr;
-        }
-        name = seg.substr(0, open);
-    }
-    int seen = 0;
+    size_t seen = 0;
     for (Transform* c : t->children())
-        if (c->gameObject()->name() == name && seen++ == k) return c->gameObject();
-    error = "\"" + at->name() + "\" has no child \"" + std::string(seg) + "\"";
+        if (c->gameObject()->name() == seg.name && seen++ == seg.k) return c->gameObject();
+    error = "\"" + at->name() + "\" has no child \"" + std::string(text) + "\"";
     return nullptr;
 }
 

@@ -40,7 +40,7 @@ class Component : public Lifetime {
     // The registered type of this component (null for types never registered, such as test fixtures).
     const TypeInfo* type() const { return type_; }
     std::string TypeName() const;
-    // The dense number of this component's concrete type (see component_cast.h).
+    // The dense number of this component's concrete type (see type_identity.h).
     uint32_t concreteType() const { return concreteType_; }
 
     template <class T>

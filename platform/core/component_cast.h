@@ -1,19 +1,16 @@
 #pragma once
 // Looking a component up by type ("is this component a T?") happens many times a frame. A failed
 // dynamic_cast walks the class hierarchy comparing type names, so the answer is worked out once per
-// pair of concrete type and T and then read from a table: each attached component carries a dense
-// number for its concrete type, and each T keeps the pointer adjustment (or "not a T") per number.
+// pair of concrete type and T and then read from a table: each attached component carries the dense
+// number of its concrete type (core/type_identity.h), and each T keeps the pointer adjustment (or
+// "not a T") per number.
 // The engine runs on one thread; the tables are filled there.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <typeinfo>
 #include <vector>
 
 #include "core/component.h"
-
-// The dense number of a concrete component type (the same number for the same type every time).
-uint32_t ConcreteComponentType(const std::type_info& type);
 
 namespace component_cast {
 constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();

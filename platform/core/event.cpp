@@ -3,12 +3,7 @@
 #include <algorithm>
 
 Event::ListenerId Event::AddListener(std::function<void()> call, std::string label) {
-    Call c;
-    c.id = nextId_++;
-    c.fn = std::move(call);
-    c.label = std::move(label);
-    calls_.push_back(std::move(c));
-    return calls_.back().id;
+    return calls_.Add({std::move(call), {}, {}, std::move(label)});
 }
 
 Event::ListenerId Event::AddBinding(Component* target, std::function<void(Component*)> call,
@@ -19,48 +14,39 @@ Event::ListenerId Event::AddBinding(Component* target, std::function<void(Compon
 }
 
 void Event::SetBinding(ListenerId id, Component* target, std::function<void(Component*)> call) {
-    for (Call& c : calls_)
-        if (c.id == id) {
-            c.target = target;
-            c.bound = std::move(call);
-        }
+    if (Call* c = calls_.Find(id)) {
+        c->target = target;
+        c->bound = std::move(call);
+    }
 }
 
 bool Event::RemoveListener(ListenerId id) {
-    const auto it = std::find_if(calls_.begin(), calls_.end(), [id](const Call& c) { return c.id == id; });
-    if (it == calls_.end()) return false;
-    calls_.erase(it);
-    return true;
+    return calls_.Remove(id);
 }
 
 void Event::RemoveAllListeners() {
-    calls_.clear();
-}
-
-bool Event::Contains(ListenerId id) const {
-    return std::any_of(calls_.begin(), calls_.end(), [id](const Call& c) { return c.id == id; });
+    calls_.Clear();
 }
 
 void Event::Invoke() const {
-    const std::vector<Call> snapshot = calls_;  // a listener may change the list
-    for (const Call& c : snapshot) {
-        if (!Contains(c.id)) continue;  // removed by an earlier listener
+    calls_.VisitPresent([](const Call& c) {
         if (c.fn) c.fn();
         if (c.bound)
             if (Component* target = c.target.get()) c.bound(target);
-    }
+    });
 }
 
 std::vector<std::string> Event::labels() const {
     std::vector<std::string> out;
-    for (const Call& c : calls_) out.push_back(c.label);
+    calls_.ForEach([&out](const Call& c) { out.push_back(c.label); });
     return out;
 }
 
 Event Event::CopiedFor(const CloneMap& map) const {
     Event copy = *this;
-    for (Call& c : copy.calls_)
+    copy.calls_.ForEach([&map](Call& c) {
         if (Component* moved = map.Find(c.target.get())) c.target = moved;
+    });
     return copy;
 }
 

@@ -8,17 +8,17 @@
 //
 // The part before ':' is a node path as the scene loader resolves it; after it the component type
 // (the first component of that type on the node) and the method.
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/listeners.h"
 #include "core/reflection.h"
 
 class Event {
   public:
     // Names one listener for RemoveListener.
-    using ListenerId = uint64_t;
+    using ListenerId = ::ListenerId;
 
     // `label` names the bound method ("Type.Method") for inspection; code listeners may leave it empty.
     ListenerId AddListener(std::function<void()> call, std::string label = "");
@@ -42,16 +42,13 @@ class Event {
 
   private:
     struct Call {
-        ListenerId id = 0;
         std::function<void()> fn;
         Ref<Component> target;
         std::function<void(Component*)> bound;
         std::string label;
     };
-    bool Contains(ListenerId id) const;
 
-    std::vector<Call> calls_;
-    ListenerId nextId_ = 1;
+    ListenerList<Call> calls_;
 };
 
 template <>

@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/log.h"
 #include "core/reflection.h"
+#include "core/type_identity.h"
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() = default;
@@ -79,7 +80,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
     Component* c = component.get();
     c->gameObject_ = this;
     c->type_ = type;
-    c->concreteType_ = ConcreteComponentType(typeid(*c));
+    c->concreteType_ = IdentityOf(typeid(*c)).number;
     c->callbacks_ = callbacks;
     components_.push_back(std::move(component));
     Engine::Instance().OnComponentAttached(c);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/type_identity.h"
+
 Registry& Registry::Instance() {
     static Registry registry;
     return registry;
@@ -19,7 +21,7 @@ TypeInfo& Registry::Add(TypeInfo info) {
         std::fprintf(stderr, "component type registered twice: %s\n", raw->name.c_str());
         std::abort();
     }
-    byType_[raw->type] = raw;
+    IdentityOf(raw->type).info = raw;
     byName_.emplace(raw->name, std::move(owned));
     return *raw;
 }
@@ -30,8 +32,8 @@ const TypeInfo* Registry::Find(std::string_view name) const {
 }
 
 const TypeInfo* Registry::Find(std::type_index type) const {
-    auto it = byType_.find(type);
-    return it == byType_.end() ? nullptr : it->second;
+    const TypeIdentity* identity = FindIdentity(type);
+    return identity ? identity->info : nullptr;
 }
 
 std::vector<std::string> Registry::TypeNames() const {

@@ -269,7 +269,6 @@ class Registry {
 
   private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
-    std::map<std::type_index, TypeInfo*> byType_;
     std::map<std::string, std::unique_ptr<RecordInfo>, std::less<>> records_;
 };
 

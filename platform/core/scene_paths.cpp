@@ -1,6 +1,7 @@
 #include "core/scene_paths.h"
 
 #include "core/game_object.h"
+#include "core/path_segment.h"
 
 namespace scenefile {
 
@@ -20,48 +21,6 @@ GameObject* ChildIndex::Find(const GameObject* parent, const std::string& name, 
 
 namespace {
 
-struct Segment {
-    enum Kind { Name, Index, Parent, Self } kind = Name;
-    std::string name;
-    size_t k = 0;
-};
-
-bool AllDigits(std::string_view s) {
-    if (s.empty() || s.size() > 9) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-bool ParseSegment(std::string_view text, Segment& seg, std::string& error) {
-    if (text.empty()) {
-        error = "it has an empty segment";
-        return false;
-    }
-    if (text == ".") {
-        seg.kind = Segment::Self;
-    } else if (text == "..") {
-        seg.kind = Segment::Parent;
-    } else if (text[0] == '#') {
-        if (!AllDigits(text.substr(1))) {
-            error = "\"" + std::string(text) + "\" is not a child index (\"#0\", \"#1\", ...)";
-            return false;
-        }
-        seg.kind = Segment::Index;
-        seg.k = std::stoul(std::string(text.substr(1)));
-    } else {
-        seg.kind = Segment::Name;
-        seg.name = std::string(text);
-        const size_t open = text.rfind('[');
-        if (text.back() == ']' && open != std::string_view::npos && open > 0 &&
-            AllDigits(text.substr(open + 1, text.size() - open - 2))) {
-            seg.name = std::string(text.substr(0, open));
-            seg.k = std::stoul(std::string(text.substr(open + 1, text.size() - open - 2)));
-        }
-    }
-    return true;
-}
-
 // Where a walk stands: a node, or the level of the scene's roots (node null).
 struct Walker {
     const std::vector<GameObject*>* sceneRoots;
@@ -69,18 +28,18 @@ struct Walker {
     GameObject* at = nullptr;
     std::string walked;  // the part of the path taken so far, for messages
 
-    bool Step(const Segment& seg, std::string& error) {
+    bool Step(const PathSegment& seg, std::string& error) {
         switch (seg.kind) {
-            case Segment::Self:
+            case PathSegment::Self:
                 return true;
-            case Segment::Parent:
+            case PathSegment::Parent:
                 if (!at) {
                     error = "\"..\" goes above the scene's roots";
                     return false;
                 }
                 at = at->transform()->parent() ? at->transform()->parent()->gameObject() : nullptr;
                 return true;
-            case Segment::Index: {
+            case PathSegment::Index: {
                 const size_t count = at ? at->transform()->children().size() : Roots().size();
                 if (seg.k >= count) {
                     error = (at ? "\"" + walked + "\" has " : "the scene has ") + std::to_string(count) +
@@ -91,7 +50,7 @@ struct Walker {
                 at = at ? at->transform()->children()[seg.k]->gameObject() : Roots()[seg.k];
                 return true;
             }
-            case Segment::Name: {
+            case PathSegment::Name: {
                 GameObject* next = index ? index->Find(at, seg.name, seg.k) : Named(seg.name, seg.k);
                 if (!next) {
                     const std::string what =
@@ -127,8 +86,8 @@ struct Walker {
         while (!rest.empty()) {
             const size_t slash = rest.find('/');
             const std::string_view part = rest.substr(0, slash);
-            Segment seg;
-            if (!ParseSegment(part, seg, error) || !Step(seg, error)) return false;
+            PathSegment seg;
+            if (!ParsePathSegment(part, seg, error) || !Step(seg, error)) return false;
             if (!walked.empty() && walked.back() != '/') walked += '/';
             walked += part;
             if (slash == std::string_view::npos) break;

@@ -7,7 +7,7 @@
 //   "./A", "../A", ".", ".."   from the node that holds the value
 //
 // A segment is a child name (the first child of that name), "#i" (child i, from 0), "name[k]" (the k-th
-// child of that name, from 0), "." or "..".
+// child of that name, from 0), "." or ".." (core/path_segment.h).
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -1,7 +1,6 @@
 #include "render/render_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +11,8 @@
 #include <utility>
 
 #include "core/log.h"
-#include "core/whole_file.h"
 #include "render/fnv_hash.h"
+#include "resources/png_encode.h"
 
 static_assert(sizeof(DrawVertex) == sizeof(RasterVertex) &&
                   offsetof(DrawVertex, r) == offsetof(RasterVertex, r) &&
@@ -23,45 +22,6 @@ static_assert(sizeof(DrawVertex) == sizeof(RasterVertex) &&
               "DrawVertex must have the layout of RasterVertex");
 
 namespace {
-// The surface as PNG bytes, through an SDL stream that appends to `out`.
-bool EncodePng(SDL_Surface* surface, std::vector<uint8_t>& out, std::string& error) {
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) {
-        error = SDL_GetError();
-        return false;
-    }
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &out;
-    stream->size = [](SDL_RWops* rw) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
-    };
-    stream->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
-        // Only where the stream stands can be asked: it is written in one go, front to back.
-        if (offset != 0 || whence != RW_SEEK_CUR) return -1;
-        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
-    };
-    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    stream->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
-        auto& bytes = *static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
-        const auto* from = static_cast<const uint8_t*>(data);
-        try {
-            bytes.insert(bytes.end(), from, from + size * count);
-        } catch (const std::bad_alloc&) {
-            return 0;
-        }
-        return count;
-    };
-    stream->close = [](SDL_RWops* rw) -> int {
-        SDL_FreeRW(rw);
-        return 0;
-    };
-    if (IMG_SavePNG_RW(surface, stream, 1) != 0) {
-        error = IMG_GetError();
-        return false;
-    }
-    return true;
-}
-
 // The reduced level of a texture to draw `source` pixels into `dest` pixels: the largest that still has
 // at least one texel per output pixel along both axes.
 int LevelFor(float sourceW, float sourceH, float destW, float destH) {
@@ -440,8 +400,13 @@ bool RenderBackend::SavePng(const std::string& path, std::string& error) const {
         error = "only an offscreen image can be saved";
         return false;
     }
-    // Encoded in memory first: the encoder does not check its writes, the file writer checks every one.
-    std::vector<uint8_t> png;
-    if (!EncodePng(own_, png, error)) return false;
-    return WriteWholeFile(path, png, error);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(own_, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        error = SDL_GetError();
+        return false;
+    }
+    const bool written = WritePngFile(path, static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
+                                      static_cast<size_t>(rgba->pitch), error);
+    SDL_FreeSurface(rgba);
+    return written;
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/engine.h"
+#include "core/enum_names.h"
 #include "core/log.h"
 
 namespace {
@@ -87,12 +88,12 @@ void LoadFullScreen(AdFormat format, const std::string& unit) {
     TestAds::RecordCall(kSdk, "load", format, unit);
     auto& events = FullScreenEventsOf(format);
     if (const auto error = LoadError(format, unit)) {
-        TestAds::Post([&events, unit, e = Error(*error)] { events.OnAdLoadFailedEvent.Raise(unit, e); });
+        TestAds::Post([&events, unit, e = Error(*error)] { events.OnAdLoadFailedEvent.Invoke(unit, e); });
         return;
     }
     TestAds::Post([format, &events, unit] {
         S().units[FullScreenIndex(format)][unit].ready = true;
-        events.OnAdLoadedEvent.Raise(unit, Info(format, unit));
+        events.OnAdLoadedEvent.Invoke(unit, Info(format, unit));
     });
 }
 
@@ -108,7 +109,7 @@ void ShowFullScreen(AdFormat format, const std::string& unit, const std::string&
     const MaxAdInfo info = Info(format, unit, placement);
     if (!FullScreenReady(format, unit)) {
         TestAds::Post([&events, unit, info] {
-            events.OnAdDisplayFailedEvent.Raise(unit, Error(MaxErrorCode::AdNotReady), info);
+            events.OnAdDisplayFailedEvent.Invoke(unit, Error(MaxErrorCode::AdNotReady), info);
         });
         return;
     }
@@ -121,19 +122,19 @@ void ShowFullScreen(AdFormat format, const std::string& unit, const std::string&
     ad.format = format;
     ad.unit = unit;
     ad.onDisplayed = [&events, unit, info] {
-        events.OnAdDisplayedEvent.Raise(unit, info);
-        events.OnAdRevenuePaidEvent.Raise(unit, info);
+        events.OnAdDisplayedEvent.Invoke(unit, info);
+        events.OnAdRevenuePaidEvent.Invoke(unit, info);
     };
     ad.onDisplayFailed = [&events, unit, info, failure] {
-        events.OnAdDisplayFailedEvent.Raise(unit, Error(failure), info);
+        events.OnAdDisplayFailedEvent.Invoke(unit, Error(failure), info);
     };
-    ad.onClicked = [&events, unit, info] { events.OnAdClickedEvent.Raise(unit, info); };
+    ad.onClicked = [&events, unit, info] { events.OnAdClickedEvent.Invoke(unit, info); };
     if (format == AdFormat::Rewarded) {
         ad.onReward = [&events, unit, info] {
-            events.OnAdReceivedRewardEvent.Raise(unit, MaxReward{"coins", 1}, info);
+            events.OnAdReceivedRewardEvent.Invoke(unit, MaxReward{"coins", 1}, info);
         };
     }
-    ad.onHidden = [&events, unit, info] { events.OnAdHiddenEvent.Raise(unit, info); };
+    ad.onHidden = [&events, unit, info] { events.OnAdHiddenEvent.Invoke(unit, info); };
     TestAds::ShowFullScreen(std::move(ad));
 }
 
@@ -154,7 +155,7 @@ AdView* ViewOf(AdFormat format, const std::string& unit) {
 
 void PostViewRevenue(AdFormat format, const std::string& unit) {
     TestAds::Post(
-        [format, unit] { ViewEventsOf(format).OnAdRevenuePaidEvent.Raise(unit, Info(format, unit)); });
+        [format, unit] { ViewEventsOf(format).OnAdRevenuePaidEvent.Invoke(unit, Info(format, unit)); });
 }
 
 void CreateView(AdFormat format, const std::string& unit, AdViewPosition position) {
@@ -169,20 +170,20 @@ void CreateView(AdFormat format, const std::string& unit, AdViewPosition positio
     view.size = format == AdFormat::Banner ? AdViewSize::Banner : AdViewSize::MediumRectangle;
     view.shown = true;  // a created view appears once it has loaded
     view.onClicked = [format, unit] {
-        ViewEventsOf(format).OnAdClickedEvent.Raise(unit, Info(format, unit));
+        ViewEventsOf(format).OnAdClickedEvent.Invoke(unit, Info(format, unit));
     };
     const int id = TestAds::CreateAdView(std::move(view));
     S().views[ViewIndex(format)][unit] = id;
     auto& events = ViewEventsOf(format);
     if (const auto error = LoadError(format, unit)) {
-        TestAds::Post([&events, unit, e = Error(*error)] { events.OnAdLoadFailedEvent.Raise(unit, e); });
+        TestAds::Post([&events, unit, e = Error(*error)] { events.OnAdLoadFailedEvent.Invoke(unit, e); });
         return;
     }
     TestAds::Post([format, &events, unit, id] {
         AdView* v = TestAds::FindAdView(id);
         if (!v) return;  // destroyed before its load ended
         v->loaded = true;
-        events.OnAdLoadedEvent.Raise(unit, Info(format, unit));
+        events.OnAdLoadedEvent.Invoke(unit, Info(format, unit));
         if (v->shown) PostViewRevenue(format, unit);
     });
 }
@@ -208,60 +209,49 @@ void DestroyView(AdFormat format, const std::string& unit) {
 }
 
 void ClearEvents(AdMediationSdk::FullScreenEvents& e) {
-    e.OnAdLoadedEvent.Clear();
-    e.OnAdLoadFailedEvent.Clear();
-    e.OnAdDisplayFailedEvent.Clear();
-    e.OnAdDisplayedEvent.Clear();
-    e.OnAdHiddenEvent.Clear();
-    e.OnAdClickedEvent.Clear();
-    e.OnAdRevenuePaidEvent.Clear();
-    e.OnAdReceivedRewardEvent.Clear();
+    e.OnAdLoadedEvent.RemoveAllListeners();
+    e.OnAdLoadFailedEvent.RemoveAllListeners();
+    e.OnAdDisplayFailedEvent.RemoveAllListeners();
+    e.OnAdDisplayedEvent.RemoveAllListeners();
+    e.OnAdHiddenEvent.RemoveAllListeners();
+    e.OnAdClickedEvent.RemoveAllListeners();
+    e.OnAdRevenuePaidEvent.RemoveAllListeners();
+    e.OnAdReceivedRewardEvent.RemoveAllListeners();
 }
 
 void ClearEvents(AdMediationSdk::AdViewEvents& e) {
-    e.OnAdLoadedEvent.Clear();
-    e.OnAdLoadFailedEvent.Clear();
-    e.OnAdClickedEvent.Clear();
-    e.OnAdRevenuePaidEvent.Clear();
+    e.OnAdLoadedEvent.RemoveAllListeners();
+    e.OnAdLoadFailedEvent.RemoveAllListeners();
+    e.OnAdClickedEvent.RemoveAllListeners();
+    e.OnAdRevenuePaidEvent.RemoveAllListeners();
 }
 }  // namespace
 
+namespace {
+constexpr EnumItem<MaxErrorCode> kMaxErrorCodes[] = {
+    {MaxErrorCode::Unspecified, "Unspecified"},
+    {MaxErrorCode::NoFill, "NoFill"},
+    {MaxErrorCode::NoNetwork, "NoNetwork"},
+    {MaxErrorCode::NotInitialized, "NotInitialized"},
+    {MaxErrorCode::InvalidAdUnitId, "InvalidAdUnitId"},
+    {MaxErrorCode::AdNotReady, "AdNotReady"},
+    {MaxErrorCode::AdDisplayFailed, "AdDisplayFailed"},
+    {MaxErrorCode::FullscreenAdAlreadyShowing, "FullscreenAdAlreadyShowing"},
+};
+// The SDK's own format labels, not the scenario player's names.
+constexpr EnumItem<AdFormat> kMaxFormats[] = {{AdFormat::Banner, "BANNER"},
+                                              {AdFormat::Interstitial, "INTER"},
+                                              {AdFormat::Rewarded, "REWARDED"},
+                                              {AdFormat::AppOpen, "APPOPEN"},
+                                              {AdFormat::Mrec, "MREC"}};
+}  // namespace
+
 std::string_view MaxErrorCodeName(MaxErrorCode code) {
-    switch (code) {
-        case MaxErrorCode::Unspecified:
-            return "Unspecified";
-        case MaxErrorCode::NoFill:
-            return "NoFill";
-        case MaxErrorCode::NoNetwork:
-            return "NoNetwork";
-        case MaxErrorCode::NotInitialized:
-            return "NotInitialized";
-        case MaxErrorCode::InvalidAdUnitId:
-            return "InvalidAdUnitId";
-        case MaxErrorCode::AdNotReady:
-            return "AdNotReady";
-        case MaxErrorCode::AdDisplayFailed:
-            return "AdDisplayFailed";
-        case MaxErrorCode::FullscreenAdAlreadyShowing:
-            return "FullscreenAdAlreadyShowing";
-    }
-    return "Unspecified";
+    return NameIn(kMaxErrorCodes, code, "Unspecified");
 }
 
 std::string_view MaxAdFormatName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Banner:
-            return "BANNER";
-        case AdFormat::Interstitial:
-            return "INTER";
-        case AdFormat::Rewarded:
-            return "REWARDED";
-        case AdFormat::AppOpen:
-            return "APPOPEN";
-        case AdFormat::Mrec:
-            return "MREC";
-    }
-    return "";
+    return NameIn(kMaxFormats, format, "");
 }
 
 std::string MaxAdInfo::ToString() const {
@@ -282,7 +272,7 @@ void AdMediationSdk::InitializeSdk() {
                 if (!s.initializing) return;  // reset meanwhile
                 s.initializing = false;
                 s.initialized = true;
-                OnSdkInitializedEvent.Raise(MaxSdkConfiguration{true});
+                OnSdkInitializedEvent.Invoke(MaxSdkConfiguration{true});
             });
             return;
         case TestInitOutcome::Fail:
@@ -357,7 +347,7 @@ void AdMediationSdk::DestroyMRec(const std::string& adUnitId) {
 
 void AdMediationSdk::Reset() {
     S() = State{};
-    OnSdkInitializedEvent.Clear();
+    OnSdkInitializedEvent.RemoveAllListeners();
     ClearEvents(Interstitial);
     ClearEvents(Rewarded);
     ClearEvents(AppOpen);

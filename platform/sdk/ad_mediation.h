@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/sdk_event.h"
+#include "core/listeners.h"
 #include "sdk/test_ads.h"
 
 enum class MaxErrorCode {
@@ -61,10 +61,11 @@ class AdMediationSdk {
     static constexpr std::string_view kSdkName = "Max";
     static constexpr std::string_view kNetworkName = "Max Test Network";
 
-    using AdEvent = SdkEvent<std::string, MaxAdInfo>;
-    using LoadFailedEvent = SdkEvent<std::string, MaxErrorInfo>;
-    using DisplayFailedEvent = SdkEvent<std::string, MaxErrorInfo, MaxAdInfo>;
-    using RewardEvent = SdkEvent<std::string, MaxReward, MaxAdInfo>;
+    // The callback lists the game subscribes to: the ad unit and what happened to it.
+    using AdEvent = Listeners<const std::string&, const MaxAdInfo&>;
+    using LoadFailedEvent = Listeners<const std::string&, const MaxErrorInfo&>;
+    using DisplayFailedEvent = Listeners<const std::string&, const MaxErrorInfo&, const MaxAdInfo&>;
+    using RewardEvent = Listeners<const std::string&, const MaxReward&, const MaxAdInfo&>;
 
     struct FullScreenEvents {
         AdEvent OnAdLoadedEvent;
@@ -83,7 +84,7 @@ class AdMediationSdk {
         AdEvent OnAdRevenuePaidEvent;
     };
 
-    static inline SdkEvent<MaxSdkConfiguration> OnSdkInitializedEvent;
+    static inline Listeners<const MaxSdkConfiguration&> OnSdkInitializedEvent;
     static inline FullScreenEvents Interstitial;
     static inline FullScreenEvents Rewarded;
     static inline FullScreenEvents AppOpen;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/engine.h"
+#include "core/enum_names.h"
 #include "core/log.h"
 
 namespace {
@@ -70,18 +71,15 @@ AdViewPosition ViewPosition(AdmobAdPosition position) {
 }
 }  // namespace
 
+namespace {
+constexpr EnumItem<AdmobErrorCode> kAdmobErrorCodes[] = {{AdmobErrorCode::InternalError, "InternalError"},
+                                                         {AdmobErrorCode::InvalidRequest, "InvalidRequest"},
+                                                         {AdmobErrorCode::NetworkError, "NetworkError"},
+                                                         {AdmobErrorCode::NoFill, "NoFill"}};
+}  // namespace
+
 std::string_view AdmobErrorCodeName(AdmobErrorCode code) {
-    switch (code) {
-        case AdmobErrorCode::InternalError:
-            return "InternalError";
-        case AdmobErrorCode::InvalidRequest:
-            return "InvalidRequest";
-        case AdmobErrorCode::NetworkError:
-            return "NetworkError";
-        case AdmobErrorCode::NoFill:
-            return "NoFill";
-    }
-    return "InternalError";
+    return NameIn(kAdmobErrorCodes, code, "InternalError");
 }
 
 std::string AdmobError::ToString() const {

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/enum_names.h"
 #include "sdk/test_ads.h"
 
 enum class AdmobErrorCode { InternalError, InvalidRequest, NetworkError, NoFill };
@@ -68,6 +69,18 @@ class AdmobFullScreenAd {
 };
 
 enum class AdmobAdPosition { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight, Center };
+template <>
+struct EnumNames<AdmobAdPosition> {
+    static constexpr const char* kind =
+        "Admob position (Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight, Center)";
+    static constexpr EnumItem<AdmobAdPosition> items[] = {{AdmobAdPosition::Top, "Top"},
+                                                          {AdmobAdPosition::TopLeft, "TopLeft"},
+                                                          {AdmobAdPosition::TopRight, "TopRight"},
+                                                          {AdmobAdPosition::Bottom, "Bottom"},
+                                                          {AdmobAdPosition::BottomLeft, "BottomLeft"},
+                                                          {AdmobAdPosition::BottomRight, "BottomRight"},
+                                                          {AdmobAdPosition::Center, "Center"}};
+};
 
 struct AdmobAdSize {
     AdViewSize size = AdViewSize::Banner;

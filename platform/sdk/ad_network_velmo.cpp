@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/engine.h"
+#include "core/enum_names.h"
 
 namespace {
 constexpr std::string_view kSdk = VelmoSdk::kSdkName;
@@ -36,56 +37,42 @@ std::string Message(std::string_view name) {
 }
 }  // namespace
 
+namespace {
+constexpr EnumItem<VelmoInitializationError> kInitializationErrors[] = {
+    {VelmoInitializationError::Unknown, "UNKNOWN"},
+    {VelmoInitializationError::InternalError, "INTERNAL_ERROR"},
+    {VelmoInitializationError::InvalidArgument, "INVALID_ARGUMENT"},
+    {VelmoInitializationError::AdBlockerDetected, "AD_BLOCKER_DETECTED"},
+};
+constexpr EnumItem<VelmoLoadError> kLoadErrors[] = {
+    {VelmoLoadError::Unknown, "UNKNOWN"},
+    {VelmoLoadError::InitializeFailed, "INITIALIZE_FAILED"},
+    {VelmoLoadError::Internal, "INTERNAL_ERROR"},
+    {VelmoLoadError::InvalidArgument, "INVALID_ARGUMENT"},
+    {VelmoLoadError::NoFill, "NO_FILL"},
+    {VelmoLoadError::Timeout, "TIMEOUT"},
+    {VelmoLoadError::NotInitialized, "NOT_INITIALIZED"},
+};
+constexpr EnumItem<VelmoShowError> kShowErrors[] = {
+    {VelmoShowError::Unknown, "UNKNOWN"},
+    {VelmoShowError::NotInitialized, "NOT_INITIALIZED"},
+    {VelmoShowError::NotReady, "NOT_READY"},
+    {VelmoShowError::VideoPlayerError, "VIDEO_PLAYER_ERROR"},
+    {VelmoShowError::InvalidArgument, "INVALID_ARGUMENT"},
+    {VelmoShowError::AlreadyShowing, "ALREADY_SHOWING"},
+};
+}  // namespace
+
 std::string_view VelmoInitializationErrorName(VelmoInitializationError error) {
-    switch (error) {
-        case VelmoInitializationError::Unknown:
-            return "UNKNOWN";
-        case VelmoInitializationError::InternalError:
-            return "INTERNAL_ERROR";
-        case VelmoInitializationError::InvalidArgument:
-            return "INVALID_ARGUMENT";
-        case VelmoInitializationError::AdBlockerDetected:
-            return "AD_BLOCKER_DETECTED";
-    }
-    return "UNKNOWN";
+    return NameIn(kInitializationErrors, error, "UNKNOWN");
 }
 
 std::string_view VelmoLoadErrorName(VelmoLoadError error) {
-    switch (error) {
-        case VelmoLoadError::Unknown:
-            return "UNKNOWN";
-        case VelmoLoadError::InitializeFailed:
-            return "INITIALIZE_FAILED";
-        case VelmoLoadError::Internal:
-            return "INTERNAL_ERROR";
-        case VelmoLoadError::InvalidArgument:
-            return "INVALID_ARGUMENT";
-        case VelmoLoadError::NoFill:
-            return "NO_FILL";
-        case VelmoLoadError::Timeout:
-            return "TIMEOUT";
-        case VelmoLoadError::NotInitialized:
-            return "NOT_INITIALIZED";
-    }
-    return "UNKNOWN";
+    return NameIn(kLoadErrors, error, "UNKNOWN");
 }
 
 std::string_view VelmoShowErrorName(VelmoShowError error) {
-    switch (error) {
-        case VelmoShowError::Unknown:
-            return "UNKNOWN";
-        case VelmoShowError::NotInitialized:
-            return "NOT_INITIALIZED";
-        case VelmoShowError::NotReady:
-            return "NOT_READY";
-        case VelmoShowError::VideoPlayerError:
-            return "VIDEO_PLAYER_ERROR";
-        case VelmoShowError::InvalidArgument:
-            return "INVALID_ARGUMENT";
-        case VelmoShowError::AlreadyShowing:
-            return "ALREADY_SHOWING";
-    }
-    return "UNKNOWN";
+    return NameIn(kShowErrors, error, "UNKNOWN");
 }
 
 void VelmoSdk::Initialize(const std::string& gameId, bool testMode, VelmoInitializationListener listener) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/engine.h"
+#include "core/enum_names.h"
 #include "sdk/sdk_reports.h"
 #include "sdk/test_ads.h"
 
@@ -96,15 +97,9 @@ void AttributionSdk::TrackIAP(const IAPAttributes& a) {
 }
 
 std::string_view AttributionSdk::PayStatusName(PayStatus status) {
-    switch (status) {
-        case PayStatus::Success:
-            return "Success";
-        case PayStatus::Fail:
-            return "Fail";
-        case PayStatus::Restored:
-            return "Restored";
-    }
-    return "";
+    constexpr EnumItem<PayStatus> kNames[] = {
+        {PayStatus::Success, "Success"}, {PayStatus::Fail, "Fail"}, {PayStatus::Restored, "Restored"}};
+    return NameIn(kNames, status, "");
 }
 
 void AttributionSdk::Reset() {

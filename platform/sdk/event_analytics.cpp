@@ -4,6 +4,8 @@
 #include <mutex>
 #include <thread>
 
+#include "core/enum_names.h"
+
 namespace {
 struct SdkState {
     std::mutex mutex;
@@ -33,26 +35,21 @@ void RunAfter(std::stop_token stop, std::chrono::milliseconds delay, DependencyS
 }
 }  // namespace
 
+namespace {
+constexpr EnumItem<DependencyStatus> kDependencyStatuses[] = {
+    {DependencyStatus::Available, "Available"},
+    {DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
+    {DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
+    {DependencyStatus::UnavailableMissing, "UnavailableMissing"},
+    {DependencyStatus::UnavailablePermission, "UnavailablePermission"},
+    {DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
+    {DependencyStatus::UnavailableUpdaterequired, "UnavailableUpdaterequired"},
+    {DependencyStatus::UnavailableOther, "UnavailableOther"},
+};
+}  // namespace
+
 std::string_view DependencyStatusName(DependencyStatus status) {
-    switch (status) {
-        case DependencyStatus::Available:
-            return "Available";
-        case DependencyStatus::UnavailableDisabled:
-            return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid:
-            return "UnavailableInvalid";
-        case DependencyStatus::UnavailableMissing:
-            return "UnavailableMissing";
-        case DependencyStatus::UnavailablePermission:
-            return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdating:
-            return "UnavailableUpdating";
-        case DependencyStatus::UnavailableUpdaterequired:
-            return "UnavailableUpdaterequired";
-        case DependencyStatus::UnavailableOther:
-            return "UnavailableOther";
-    }
-    return "UnavailableOther";
+    return NameIn(kDependencyStatuses, status, "UnavailableOther");
 }
 
 void EventAnalyticsSdk::Configure(Completion completion, DependencyStatus status,

@@ -97,44 +97,42 @@ void Advance(double dt) {
     if (RewardedFormat(s) && s.elapsed >= TestAds::kRewardedCountdown) GrantReward(s);
 }
 
-template <class Enum, size_t N>
-std::optional<Enum> FromName(const std::array<std::string_view, N>& names, std::string_view name) {
-    for (size_t i = 0; i < N; ++i) {
-        if (names[i] == name) return static_cast<Enum>(i);
-    }
-    return std::nullopt;
-}
-
-constexpr std::array<std::string_view, kFormats> kFormatNames = {"banner", "interstitial", "rewarded",
-                                                                 "appopen", "mrec"};
-constexpr std::array<std::string_view, 6> kStateNames = {"ready",       "none",   "display-fail",
-                                                         "close-early", "manual", "reward-twice"};
-constexpr std::array<std::string_view, 3> kInitNames = {"complete", "fail", "throw"};
-constexpr std::array<std::string_view, 9> kPositionNames = {"TopLeft",    "TopCenter",    "TopRight",
-                                                            "CenterLeft", "Centered",     "CenterRight",
-                                                            "BottomLeft", "BottomCenter", "BottomRight"};
+constexpr EnumItem<AdFormat> kFormatNames[] = {{AdFormat::Banner, "banner"},
+                                               {AdFormat::Interstitial, "interstitial"},
+                                               {AdFormat::Rewarded, "rewarded"},
+                                               {AdFormat::AppOpen, "appopen"},
+                                               {AdFormat::Mrec, "mrec"}};
+constexpr EnumItem<TestAdState> kStateNames[] = {{TestAdState::Ready, "ready"},
+                                                 {TestAdState::None, "none"},
+                                                 {TestAdState::DisplayFail, "display-fail"},
+                                                 {TestAdState::CloseEarly, "close-early"},
+                                                 {TestAdState::Manual, "manual"},
+                                                 {TestAdState::RewardTwice, "reward-twice"}};
+constexpr EnumItem<TestInitOutcome> kInitNames[] = {{TestInitOutcome::Complete, "complete"},
+                                                    {TestInitOutcome::Fail, "fail"},
+                                                    {TestInitOutcome::Throw, "throw"}};
 }  // namespace
 
 std::string_view AdFormatName(AdFormat format) {
-    return kFormatNames[Index(format)];
+    return NameIn(kFormatNames, format);
 }
 std::optional<AdFormat> AdFormatFromName(std::string_view name) {
-    return FromName<AdFormat>(kFormatNames, name);
+    return ValueIn(kFormatNames, name);
 }
 std::string_view TestAdStateName(TestAdState state) {
-    return kStateNames[static_cast<size_t>(state)];
+    return NameIn(kStateNames, state);
 }
 std::optional<TestAdState> TestAdStateFromName(std::string_view name) {
-    return FromName<TestAdState>(kStateNames, name);
+    return ValueIn(kStateNames, name);
 }
 std::string_view TestInitOutcomeName(TestInitOutcome outcome) {
-    return kInitNames[static_cast<size_t>(outcome)];
+    return NameIn(kInitNames, outcome);
 }
 std::optional<TestInitOutcome> TestInitOutcomeFromName(std::string_view name) {
-    return FromName<TestInitOutcome>(kInitNames, name);
+    return ValueIn(kInitNames, name);
 }
 std::string_view AdViewPositionName(AdViewPosition position) {
-    return kPositionNames[static_cast<size_t>(position)];
+    return NameIn(EnumNames<AdViewPosition>::items, position);
 }
 
 void TestAds::SetState(AdFormat format, TestAdState state) {

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/enum_names.h"
+
 enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen, Mrec };
 
 // What loads and shows of one format do.
@@ -55,6 +57,19 @@ enum class AdViewPosition {
     BottomLeft,
     BottomCenter,
     BottomRight,
+};
+template <>
+struct EnumNames<AdViewPosition> {
+    static constexpr const char* kind =
+        "ad view position: \"TopLeft\", \"TopCenter\", \"TopRight\", \"CenterLeft\", \"Centered\", "
+        "\"CenterRight\", \"BottomLeft\", \"BottomCenter\" or \"BottomRight\"";
+    static constexpr EnumItem<AdViewPosition> items[] = {
+        {AdViewPosition::TopLeft, "TopLeft"},         {AdViewPosition::TopCenter, "TopCenter"},
+        {AdViewPosition::TopRight, "TopRight"},       {AdViewPosition::CenterLeft, "CenterLeft"},
+        {AdViewPosition::Centered, "Centered"},       {AdViewPosition::CenterRight, "CenterRight"},
+        {AdViewPosition::BottomLeft, "BottomLeft"},   {AdViewPosition::BottomCenter, "BottomCenter"},
+        {AdViewPosition::BottomRight, "BottomRight"},
+    };
 };
 // "TopLeft", "TopCenter", ..., "BottomRight".
 std::string_view AdViewPositionName(AdViewPosition position);

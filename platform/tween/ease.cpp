@@ -1,9 +1,8 @@
 #include "tween/ease.h"
 
-#include <array>
-#include <cctype>
 #include <cmath>
-#include <utility>
+
+#include "core/enum_names.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -102,7 +101,7 @@ float Curve(Ease ease, float t) {
     return t;
 }
 
-constexpr std::array<std::pair<Ease, std::string_view>, 32> kNames{{
+constexpr EnumItem<Ease> kNames[] = {
     {Ease::Unset, "Unset"},
     {Ease::Linear, "Linear"},
     {Ease::InSine, "InSine"},
@@ -135,15 +134,8 @@ constexpr std::array<std::pair<Ease, std::string_view>, 32> kNames{{
     {Ease::InBounce, "InBounce"},
     {Ease::OutBounce, "OutBounce"},
     {Ease::InOutBounce, "InOutBounce"},
-}};
+};
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 }  // namespace
 
 float EaseValue(Ease ease, float t) {
@@ -153,13 +145,9 @@ float EaseValue(Ease ease, float t) {
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {
-    for (const auto& [ease, text] : kNames)
-        if (SameLetters(name, text)) return ease;
-    return std::nullopt;
+    return ValueIn(kNames, name, LetterCase::Any);
 }
 
 std::string_view EaseName(Ease ease) {
-    for (const auto& [e, text] : kNames)
-        if (e == ease) return text;
-    return "Unset";
+    return NameIn(kNames, ease, "Unset");
 }

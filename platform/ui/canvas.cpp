@@ -11,7 +11,7 @@
 template <>
 struct EnumNames<Canvas::RenderMode> {
     static constexpr const char* kind = "render mode: \"ScreenSpaceOverlay\" or \"ScreenSpaceCamera\"";
-    static constexpr std::pair<Canvas::RenderMode, const char*> items[] = {
+    static constexpr EnumItem<Canvas::RenderMode> items[] = {
         {Canvas::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
         {Canvas::RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"}};
 };

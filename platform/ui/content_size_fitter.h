@@ -15,7 +15,7 @@ class ContentSizeFitter : public Component {
 template <>
 struct EnumNames<ContentSizeFitter::FitMode> {
     static constexpr const char* kind = "fit mode: \"Unconstrained\" or \"PreferredSize\"";
-    static constexpr std::pair<ContentSizeFitter::FitMode, const char*> items[] = {
+    static constexpr EnumItem<ContentSizeFitter::FitMode> items[] = {
         {ContentSizeFitter::FitMode::Unconstrained, "Unconstrained"},
         {ContentSizeFitter::FitMode::PreferredSize, "PreferredSize"}};
 };

@@ -1,41 +1,26 @@
 #pragma once
-// Scene values of enumerations: an enumeration E is read and written by the names listed in
-// EnumNames<E>, which each enumeration of the UI specialises:
-//
-//   template <> struct EnumNames<Image::Type> {
-//       static constexpr const char* kind = "image type: \"Simple\" or \"Filled\"";
-//       static constexpr std::pair<Image::Type, const char*> items[] = {{Image::Type::Simple, "Simple"},
-//       ...};
-//   };
+// Scene values of enumerations: an enumeration E with a table of names (EnumNames<E>, core/enum_names.h)
+// is read and written by those names, exactly as written there.
 #include <string>
-#include <utility>
 
+#include "core/enum_names.h"
 #include "core/reflection.h"
 
-template <class E>
-struct EnumNames;
-
-template <class E>
-requires std::is_enum_v<E> && requires {
-    EnumNames<E>::items;
-}
+template <NamedEnum E>
 struct FieldTraits<E> {
     static constexpr const char* kind = EnumNames<E>::kind;
     static bool Read(const Json& j, E& out, LoadContext& ctx) {
-        if (j.is_string()) {
-            const std::string name = j.get<std::string>();
-            for (const auto& [value, itemName] : EnumNames<E>::items)
-                if (name == itemName) {
-                    out = value;
-                    return true;
-                }
-        }
+        if (j.is_string())
+            if (const std::optional<E> value = ValueIn(EnumNames<E>::items, j.get<std::string>())) {
+                out = *value;
+                return true;
+            }
         ctx.Error(std::string("expected a ") + kind);
         return false;
     }
     static Json Write(E v) {
-        for (const auto& [value, itemName] : EnumNames<E>::items)
-            if (value == v) return itemName;
+        for (const auto& [value, name] : EnumNames<E>::items)
+            if (value == v) return std::string(name);
         return nullptr;
     }
 };

@@ -35,7 +35,7 @@ template <>
 struct EnumNames<GridLayoutGroup::Corner> {
     static constexpr const char* kind =
         "corner: \"UpperLeft\", \"UpperRight\", \"LowerLeft\" or \"LowerRight\"";
-    static constexpr std::pair<GridLayoutGroup::Corner, const char*> items[] = {
+    static constexpr EnumItem<GridLayoutGroup::Corner> items[] = {
         {GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
         {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
         {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
@@ -45,14 +45,14 @@ struct EnumNames<GridLayoutGroup::Corner> {
 template <>
 struct EnumNames<GridLayoutGroup::Axis> {
     static constexpr const char* kind = "axis: \"Horizontal\" or \"Vertical\"";
-    static constexpr std::pair<GridLayoutGroup::Axis, const char*> items[] = {
+    static constexpr EnumItem<GridLayoutGroup::Axis> items[] = {
         {GridLayoutGroup::Axis::Horizontal, "Horizontal"}, {GridLayoutGroup::Axis::Vertical, "Vertical"}};
 };
 
 template <>
 struct EnumNames<GridLayoutGroup::Constraint> {
     static constexpr const char* kind = "constraint: \"Flexible\", \"FixedColumnCount\" or \"FixedRowCount\"";
-    static constexpr std::pair<GridLayoutGroup::Constraint, const char*> items[] = {
+    static constexpr EnumItem<GridLayoutGroup::Constraint> items[] = {
         {GridLayoutGroup::Constraint::Flexible, "Flexible"},
         {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
         {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"}};

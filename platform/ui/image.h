@@ -29,15 +29,14 @@ class Image : public Graphic {
 template <>
 struct EnumNames<Image::Type> {
     static constexpr const char* kind = "image type: \"Simple\" or \"Filled\"";
-    static constexpr std::pair<Image::Type, const char*> items[] = {{Image::Type::Simple, "Simple"},
-                                                                    {Image::Type::Filled, "Filled"}};
+    static constexpr EnumItem<Image::Type> items[] = {{Image::Type::Simple, "Simple"},
+                                                      {Image::Type::Filled, "Filled"}};
 };
 
 template <>
 struct EnumNames<Image::FillMethod> {
     static constexpr const char* kind = "fill method: \"Horizontal\", \"Vertical\" or \"Radial360\"";
-    static constexpr std::pair<Image::FillMethod, const char*> items[] = {
-        {Image::FillMethod::Horizontal, "Horizontal"},
-        {Image::FillMethod::Vertical, "Vertical"},
-        {Image::FillMethod::Radial360, "Radial360"}};
+    static constexpr EnumItem<Image::FillMethod> items[] = {{Image::FillMethod::Horizontal, "Horizontal"},
+                                                            {Image::FillMethod::Vertical, "Vertical"},
+                                                            {Image::FillMethod::Radial360, "Radial360"}};
 };

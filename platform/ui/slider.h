@@ -11,10 +11,10 @@
 // Every change of the value runs `onValueChanged` (the scene's bindings) and then `valueChanged` (code
 // listeners, given the new value), once; a value that clamps or rounds to the current one runs nothing.
 #include "core/event.h"
+#include "core/listeners.h"
 #include "core/ref.h"
 #include "ui/rect_transform.h"
 #include "ui/selectable.h"
-#include "ui/value_event.h"
 
 class Slider : public Selectable, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
   public:
@@ -26,7 +26,7 @@ class Slider : public Selectable, public IBeginDragHandler, public IDragHandler,
     Ref<RectTransform> fillRect;    // scene
     Ref<RectTransform> handleRect;  // scene
     Event onValueChanged;           // scene
-    ValueEvent<float> valueChanged;
+    Listeners<float> valueChanged;  // code: the new value
 
     float minValue() const { return m_MinValue; }
     void SetMinValue(float value);

@@ -26,7 +26,7 @@ struct EnumNames<TextAnchor> {
     static constexpr const char* kind =
         "text anchor: \"UpperLeft\", \"UpperCenter\", \"UpperRight\", \"MiddleLeft\", \"MiddleCenter\", "
         "\"MiddleRight\", \"LowerLeft\", \"LowerCenter\" or \"LowerRight\"";
-    static constexpr std::pair<TextAnchor, const char*> items[] = {
+    static constexpr EnumItem<TextAnchor> items[] = {
         {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
         {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
         {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},

@@ -6,20 +6,20 @@
 // Every change of the state runs `onValueChanged` (the scene's bindings) and then `valueChanged` (code
 // listeners, given the new state), once; setting the current state again runs nothing.
 #include "core/event.h"
+#include "core/listeners.h"
 #include "core/ref.h"
 #include "ui/graphic.h"
 #include "ui/selectable.h"
-#include "ui/value_event.h"
 
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
   public:
-    bool m_IsOn = false;       // scene ("isOn"): the starting state; change it through SetIsOn
-    Ref<Graphic> graphic;      // scene: the checkmark
-    Ref<ToggleGroup> m_Group;  // scene ("group"); change it through SetGroup
-    Event onValueChanged;      // scene
-    ValueEvent<bool> valueChanged;
+    bool m_IsOn = false;           // scene ("isOn"): the starting state; change it through SetIsOn
+    Ref<Graphic> graphic;          // scene: the checkmark
+    Ref<ToggleGroup> m_Group;      // scene ("group"); change it through SetGroup
+    Event onValueChanged;          // scene
+    Listeners<bool> valueChanged;  // code: the new state
 
     bool isOn() const { return m_IsOn; }
     // Changes the state (a group may keep its last toggle on) and runs the listeners when it changed.

@@ -97,7 +97,7 @@ TEST_F(MaxMediationManagerTest, OnlyTheCallbackOfTheLastRequestIsPaidAndOnlyOnce
     TestAds::SetState("Max", AdFormat::Rewarded, TestAdState::None);
     StartAds();
     int a = 0, b = 0, completed = 0;
-    const auto token = MaxMediationManager::OnRewardedVideoCompleted.Add([&] { ++completed; });
+    const auto token = MaxMediationManager::OnRewardedVideoCompleted.AddListener([&] { ++completed; });
     manager->ShowRewardedAd([&] { ++a; });  // nothing loaded
     EXPECT_TRUE(Logged(Log(), "Rewarded Ad not ready"));
 
@@ -111,7 +111,7 @@ TEST_F(MaxMediationManagerTest, OnlyTheCallbackOfTheLastRequestIsPaidAndOnlyOnce
     EXPECT_EQ(b, 1) << "the second reward event of the same ad pays nothing";
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(manager->OnRewarded);
-    MaxMediationManager::OnRewardedVideoCompleted.Remove(token);
+    MaxMediationManager::OnRewardedVideoCompleted.RemoveListener(token);
 }
 
 TEST_F(MaxMediationManagerTest, ARewardForADestroyedCallerIsDropped) {
@@ -203,11 +203,11 @@ TEST_F(MaxMediationManagerTest, DestroyedBannerAndMrecHandlersAreGone) {
     manager->DestroyBannerAd();
     manager->DestroyMrecAd();
     EXPECT_FALSE(manager->bannerInitialized || manager->mrecInitialized || manager->isMRecShowing);
-    EXPECT_EQ(AdMediationSdk::Banner.OnAdLoadedEvent.handlerCount(), 0u);
-    EXPECT_EQ(AdMediationSdk::MRec.OnAdRevenuePaidEvent.handlerCount(), 0u);
+    EXPECT_EQ(AdMediationSdk::Banner.OnAdLoadedEvent.listenerCount(), 0u);
+    EXPECT_EQ(AdMediationSdk::MRec.OnAdRevenuePaidEvent.listenerCount(), 0u);
     manager->ShowBannerAd();  // set up again
     Frames(3);
-    EXPECT_EQ(AdMediationSdk::Banner.OnAdLoadedEvent.handlerCount(), 1u);
+    EXPECT_EQ(AdMediationSdk::Banner.OnAdLoadedEvent.listenerCount(), 1u);
     EXPECT_EQ(SdkReports::Take().size(), 2u) << "one impression, reported once to each SDK";
 }
 
@@ -224,9 +224,9 @@ TEST_F(MaxMediationManagerTest, AnSdkThatThrowsAtItsStartIsLoggedAndNothingIsSet
 
 TEST_F(MaxMediationManagerTest, ADestroyedManagerLeavesNoHandlerBehind) {
     StartAds();
-    EXPECT_GT(AdMediationSdk::Rewarded.OnAdReceivedRewardEvent.handlerCount(), 0u);
+    EXPECT_GT(AdMediationSdk::Rewarded.OnAdReceivedRewardEvent.listenerCount(), 0u);
     Destroy(manager->gameObject());
     Frames(1);
-    EXPECT_EQ(AdMediationSdk::Rewarded.OnAdReceivedRewardEvent.handlerCount(), 0u);
-    EXPECT_EQ(AdMediationSdk::OnSdkInitializedEvent.handlerCount(), 0u);
+    EXPECT_EQ(AdMediationSdk::Rewarded.OnAdReceivedRewardEvent.listenerCount(), 0u);
+    EXPECT_EQ(AdMediationSdk::OnSdkInitializedEvent.listenerCount(), 0u);
 }

@@ -135,7 +135,8 @@ TEST_F(ScenarioPlayerTest, TapsThatNothingCanReceiveAreReported) {
 TEST_F(ScenarioPlayerTest, PathFormsFindTheSameNodes) {
     const Result r =
         Run("scene Probe\nget /Canvas/#2/#1\nget Group/Twin[1]\nget Canvas/Group/#0\nget Hidden\n"
-            "field DOTweenAnimation.duration\nfield Button.interactable\nget @Image[1]\nget @Text\n");
+            "field DOTweenAnimation.duration\nfield Button.interactable\nget @Image[1]\nget @Text\n"
+            "get /Canvas/#2/./#1/..\n");
     ASSERT_EQ(r.status, 0) << r.lines.back();
     EXPECT_EQ(r.lines[0]["name"], "Twin");
     EXPECT_EQ(r.lines[1]["name"], "Twin");
@@ -145,6 +146,7 @@ TEST_F(ScenarioPlayerTest, PathFormsFindTheSameNodes) {
     EXPECT_EQ(r.lines[5]["value"], true);     // the first Button on an active object: Go's
     EXPECT_EQ(r.lines[6]["name"], "Locked");  // the second image in hierarchy order
     EXPECT_EQ(r.lines[7]["name"], "Label");
+    EXPECT_EQ(r.lines[8]["name"], "Group");  // "." stays, ".." goes up, as in scene files
 }
 
 TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
@@ -154,6 +156,8 @@ TEST_F(ScenarioPlayerTest, AFailingLineStopsTheRunWithItsNumber) {
     } cases[] = {
         {"get Twin", "/Canvas/Group/Twin"},  // ambiguous: names the matches
         {"get /Canvas/#9", "#9"},
+        {"get /Canvas/#x", "\"#x\" is not a child index"},
+        {"get /Canvas/..", "\"Canvas\" is a root"},
         {"get /Nowhere", "Nowhere"},
         {"get Group/Twin[5]", "Twin[5]"},
         {"get @DOTweenAnimation.target", "does not refer to a node"},

@@ -25,6 +25,7 @@ class StaleSprites : public testing::Test {
         Touch(root_ / "pack" / "Old" / "Gone.png");
         Touch(root_ / "pack" / "Kept" / "Here.png");
         Touch(root_ / "outside.png");
+        Touch(root_ / "absolute.png");
     }
     void TearDown() override { fs::remove_all(root_); }
     static void Touch(const fs::path& p) { std::ofstream(p) << "png"; }
@@ -33,11 +34,15 @@ class StaleSprites : public testing::Test {
 };
 
 TEST_F(StaleSprites, RemovesOnlyDroppedSpritesInsideThePack) {
-    WriteManifest(R"({"sprites": {"Old/Gone": {}, "Kept/Here": {}, "../outside": {}, "/tmp/x": {}}})");
+    // An absolute entry names a file of the test's own folder, outside the pack.
+    const std::string absolute = (root_ / "absolute").string();
+    WriteManifest(R"({"sprites": {"Old/Gone": {}, "Kept/Here": {}, "../outside": {}, ")" + absolute +
+                  R"(": {}}})");
     RemoveStaleSprites(root_ / "pack", {"Kept/Here"});
     EXPECT_FALSE(fs::exists(root_ / "pack" / "Old" / "Gone.png"));
     EXPECT_TRUE(fs::exists(root_ / "pack" / "Kept" / "Here.png"));
     EXPECT_TRUE(fs::exists(root_ / "outside.png"));
+    EXPECT_TRUE(fs::exists(root_ / "absolute.png"));
 }
 
 TEST_F(StaleSprites, LeavesThePackAloneWithoutAReadableManifest) {

@@ -120,6 +120,28 @@ TEST_F(ReflectionTest, BadBindingsAreReported) {
     }
 }
 
+// A component type known to nobody: no registration.
+class Unregistered : public Component {};
+
+TEST_F(ReflectionTest, ATypeIsKnownByNameAndByTypeAndAttachedComponentsCarryItsNumber) {
+    const TypeInfo* byName = Registry::Instance().Find("Settings");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(Registry::Instance().Find(std::type_index(typeid(Settings))), byName);
+    EXPECT_EQ(Registry::Instance().Find(std::type_index(typeid(Unregistered))), nullptr);
+
+    GameObject* node = GameObject::Create("X");
+    Component* settings = node->AddComponent("Settings");
+    auto* unregistered = node->AddComponent<Unregistered>();
+    auto* again = GameObject::Create("Y")->AddComponent<Settings>();
+    EXPECT_EQ(settings->type(), byName);
+    EXPECT_EQ(again->type(), byName);
+    EXPECT_EQ(unregistered->type(), nullptr);
+    EXPECT_EQ(settings->concreteType(), again->concreteType());
+    EXPECT_NE(settings->concreteType(), unregistered->concreteType());
+    EXPECT_EQ(node->GetComponent<Settings>(), settings);
+    EXPECT_EQ(node->GetComponent<Unregistered>(), unregistered);
+}
+
 TEST_F(ReflectionTest, UnknownTypeNameAddsNothing) {
     EXPECT_EQ(GameObject::Create("X")->AddComponent("NoSuchThing"), nullptr);
     EXPECT_NE(Registry::Instance().Find("Settings"), nullptr);

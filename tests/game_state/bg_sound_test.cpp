@@ -140,3 +140,18 @@ TEST_F(BGSoundTest, SBgPlayerMissingIsLogged) {
     Frames(1);
     EXPECT_TRUE(Logged(Log(), "BgSoundScript: no active scene object \"s_bg\" with an audio source"));
 }
+
+TEST_F(BGSoundTest, WithoutASwitcherTheSilentOneWarnsOnceEachTimeALoadedOneHasGone) {
+    for (int round = 0; round < 2; ++round) {
+        BGSoundScript* music = Switcher();
+        EXPECT_EQ(BGSoundScript::instance(), music);
+        Destroy(music->gameObject());
+        Frames(1);
+        Log();
+        BGSoundScript* silent = BGSoundScript::instance();
+        EXPECT_NE(silent, music);
+        silent->GamePlaySound();
+        EXPECT_EQ(BGSoundScript::instance(), silent);
+        EXPECT_EQ(CountLogged(Log(), "No BGSoundScript is loaded; there is no music"), 1) << round;
+    }
+}

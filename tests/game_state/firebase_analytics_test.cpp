@@ -35,7 +35,8 @@ TEST_F(FirebaseTest, EventsBeforeTheCheckCompletesAreDroppedLaterOnesSent) {
 TEST_F(FirebaseTest, HeadlessTheCheckCompletesAsTheSceneStarts) {
     StartWrapper();
     FirebaseAnalytics::LogEvent("leftrighstart", "leftrighstart", "started");
-    EXPECT_EQ(EventAnalyticsSdk::TakeLoggedEvents().size(), 1u);
+    EXPECT_EQ(EventAnalyticsSdk::TakeLoggedEvents(),
+              (std::vector<AnalyticsEvent>{{"leftrighstart", "leftrighstart", "started"}}));
 }
 
 TEST_F(FirebaseTest, AFailedCheckIsLoggedAndEventsStayDropped) {

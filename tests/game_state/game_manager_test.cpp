@@ -20,27 +20,103 @@ class GameManagerTest : public GameStateTest {
 };
 }  // namespace
 
+// Every text field of the record under its name; `item`: an outfit or makeup choice, which
+// ClearItemChoices forgets.
+struct TextField {
+    const char* name;
+    GameManager::Name GameManager::*member;
+    bool item;
+};
+using GM = GameManager;
+constexpr TextField kTextFields[] = {
+    {"LehengaName", &GM::LehengaName, true},
+    {"FrockName", &GM::FrockName, true},
+    {"SareeName", &GM::SareeName, true},
+    {"HeelsName", &GM::HeelsName, true},
+    {"MehndiName", &GM::MehndiName, true},
+    {"BanglesName", &GM::BanglesName, true},
+    {"EarringsName", &GM::EarringsName, true},
+    {"BagsName", &GM::BagsName, true},
+    {"NecklaceName", &GM::NecklaceName, true},
+    {"HaarName", &GM::HaarName, true},
+    {"DupattaName", &GM::DupattaName, true},
+    {"BgName", &GM::BgName, true},
+    {"FacePowderName", &GM::FacePowderName, true},
+    {"EyeShadowName", &GM::EyeShadowName, true},
+    {"BlushOnName", &GM::BlushOnName, true},
+    {"LipStickName", &GM::LipStickName, true},
+    {"LinerName", &GM::LinerName, true},
+    {"MascaraName", &GM::MascaraName, true},
+    {"LensName", &GM::LensName, true},
+    {"HairName", &GM::HairName, true},
+    {"GanaName", &GM::GanaName, true},
+    {"MangalSutarName", &GM::MangalSutarName, true},
+    {"BindiName", &GM::BindiName, true},
+    {"NoseRing", &GM::NoseRing, true},
+    {"MangTikkaName", &GM::MangTikkaName, true},
+    {"modeName", &GM::modeName, false},
+    {"UserName", &GM::UserName, false},
+    {"avatar", &GM::avatar, false},
+    {"sceneName", &GM::sceneName, false},
+    {"GameCategory", &GM::GameCategory, false},
+    {"EventType", &GM::EventType, false},
+    {"FModeName", &GM::FModeName, false},
+};
+
+std::string Shown(const char* field, const char* value) {
+    return std::string("{\"game\": \"") + field + "\", \"value\": " + value + "}\n";
+}
+
 TEST_F(GameManagerTest, FirstUseCreatesOneRecordWithNothingChosen) {
     EXPECT_EQ(GameManager::instance, nullptr);
     GameManager* game = GameManager::Instance();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(GameManager::Instance(), game);
-    EXPECT_FALSE(game->LehengaName.has_value());
-    EXPECT_FALSE(game->GameCategory.has_value());
-    EXPECT_FALSE(game->FModeName.has_value());
-    EXPECT_FALSE(game->makeupselect);
+    std::string script, expected;
+    for (const TextField& field : kTextFields) {
+        script += std::string("game ") + field.name + "\n";
+        expected += Shown(field.name, "null");
+    }
+    EXPECT_EQ(Run(script + "game makeupselect\n"), expected + Shown("makeupselect", "false"));
 
     game->HeelsName = "Heel_3";
-    EXPECT_EQ(GameManager::Instance()->HeelsName, "Heel_3");  // kept, never replaced
+    EXPECT_EQ(Run("game HeelsName\n"), Shown("HeelsName", "\"Heel_3\""));  // kept, never replaced
 }
 
-TEST_F(GameManagerTest, NothingAndEmptyTextDiffer) {
+TEST_F(GameManagerTest, EveryFieldReadsAndWritesItsOwnMember) {
     GameManager* game = GameManager::Instance();
+    std::string script, expected;
+    for (const TextField& field : kTextFields) {
+        game->*field.member = std::string("by member ") + field.name;
+        script += std::string("game ") + field.name + "\n";
+        expected += Shown(field.name, ("\"by member " + std::string(field.name) + "\"").c_str());
+    }
+    EXPECT_EQ(Run(script), expected);
+    for (const TextField& field : kTextFields) {
+        Run(std::string("game-set ") + field.name + " by name " + field.name + "\n");
+        EXPECT_EQ(game->*field.member, std::string("by name ") + field.name);
+    }
+}
+
+TEST_F(GameManagerTest, NothingAndEmptyTextDifferAndClearingForgetsOnlyTheChoices) {
+    GameManager* game = GameManager::Instance();
+    for (const TextField& field : kTextFields) game->*field.member = "chosen";
     game->UserName = "";
-    EXPECT_TRUE(game->UserName.has_value());
-    EXPECT_NE(game->UserName, GameManager::Name());
-    game->UserName.reset();
-    EXPECT_FALSE(game->UserName.has_value());
+    game->avatar.reset();
+    game->makeupselect = true;
+    EXPECT_EQ(Run("game UserName\ngame avatar\n"), Shown("UserName", "\"\"") + Shown("avatar", "null"));
+
+    game->ClearItemChoices();
+    for (const TextField& field : kTextFields) {
+        if (field.item) {
+            EXPECT_EQ(game->*field.member, std::nullopt) << field.name;
+        } else if (field.member != &GM::UserName && field.member != &GM::avatar) {
+            EXPECT_EQ(game->*field.member, "chosen") << field.name;
+        }
+    }
+    EXPECT_EQ(game->UserName, "");  // an empty name stays a name
+    EXPECT_EQ(game->avatar, std::nullopt);
+    EXPECT_TRUE(game->makeupselect);
 }
 
 TEST_F(GameManagerTest, ScenarioLinesReadAndWriteEveryKindOfField) {

@@ -9,6 +9,7 @@
 #include "core/game_object.h"
 #include "match_fixture.h"
 #include "render/sprite_renderer.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ TEST_F(MatchTest, VersusFiguresMirrorTheChoicesAndDressTheRivalAtRandom) {
     LoadGamePlay();
     GameManager::Instance()->LehengaName = "Lehenga_3";
     GameManager::Instance()->BagsName = "Bag_5";
+    // Pictures left on the layers of categories without a choice: the figure must clear them.
+    for (int layer : {3, 5})
+        LayerRenderer(scene->charObj, layer)->sprite =
+            Resources::LoadSprite("ZarnikaPNGs/Dressup/Heels/Heel_1");
+    ASSERT_NE(SpriteAt(scene->charObj, 3), "");
     GameObject* node = GameObject::Create("VersusFigures");
     auto* figures = node->AddComponent<VS_Script>();
     figures->ourChar = scene->charObj;

@@ -1,11 +1,11 @@
 // Screenshots: a 540 × 960 PNG of what the frame shows; a path that cannot be written is an error.
 #include "render/screenshot.h"
 
-#include <SDL_image.h>
-
+#include <array>
 #include <filesystem>
 
 #include "draw_fixture.h"
+#include "resources/png_decode.h"
 
 namespace {
 TEST_F(DrawTest, AScreenshotIsA540By960PngOfTheFrame) {
@@ -15,17 +15,14 @@ TEST_F(DrawTest, AScreenshotIsA540By960PngOfTheFrame) {
         std::filesystem::temp_directory_path() / ("bd_shot_" + std::to_string(::getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(Screenshot::Write(file.string(), error)) << error;
-    SDL_Surface* png = IMG_Load(file.string().c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    EXPECT_EQ(png->w, 540);
-    EXPECT_EQ(png->h, 960);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-    const uint32_t centre = static_cast<const uint32_t*>(rgba->pixels)[480 * (rgba->pitch / 4) + 270];
-    const uint32_t corner = static_cast<const uint32_t*>(rgba->pixels)[10 * (rgba->pitch / 4) + 10];
-    EXPECT_EQ(centre, 0xFFFF0000u);
-    EXPECT_EQ(corner, 0xFF000000u);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(png);
+    const DecodedPicture png = DecodePngFile(file.string());
+    ASSERT_TRUE(png.Fits(540, 960)) << png.error << " " << png.width << "x" << png.height;
+    const auto rgbaAt = [&png](int x, int y) {
+        const uint8_t* p = &png.rgba[(static_cast<size_t>(y) * 540 + static_cast<size_t>(x)) * 4];
+        return std::array<uint8_t, 4>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(rgbaAt(270, 480), (std::array<uint8_t, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(rgbaAt(10, 10), (std::array<uint8_t, 4>{0, 0, 0, 255}));
     std::filesystem::remove(file);
 }
 

@@ -1,6 +1,5 @@
 // World drawing on offscreen pixels: order by sorting layer, order and hierarchy; mirroring, pivots,
 // rotation, tint; texture updates; the letterbox; sprite effects and particles.
-#include <SDL_image.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include "draw_fixture.h"
 #include "render/particle_system.h"
 #include "render/sprite_effect.h"
+#include "resources/png_encode.h"
 #include "resources/resources.h"
 
 namespace {
@@ -121,13 +121,13 @@ TEST_F(DrawTest, AChangedTextureIsUploadedAgain) {
 }
 
 TEST_F(DrawTest, APictureFileIsDrawnWithoutKeepingADecodedCopy) {
-    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 0, 255, 255));
+    std::vector<uint8_t> blue(100 * 100 * 4, 0);
+    for (size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
     const std::string file =
         (std::filesystem::temp_directory_path() / ("bd_picture_" + std::to_string(::getpid()) + ".png"))
             .string();
-    ASSERT_EQ(IMG_SavePNG(png, file.c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(png);
+    std::string error;
+    ASSERT_TRUE(WritePngFile(file, blue.data(), 100, 100, 100 * 4, error)) << error;
     std::shared_ptr<Texture> texture = Texture::FromFile("Picture", file, 100, 100);
     Texture* raw = texture.get();
     Place("Picture", Keep(std::move(texture), {0.5f, 0.5f}), {0, 0});

@@ -1,9 +1,7 @@
 #pragma once
-// Small PNG files for the loader tests, written through SDL_image (zlib gives a spliced chunk its CRC).
-#include <SDL_image.h>
+// Small PNG files for the loader tests, written through libpng (zlib gives a spliced chunk its CRC).
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,17 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "resources/png_encode.h"
+
 // A width × height PNG of the given RGBA8 pixels, top row first; folders are created as needed.
 inline bool WritePngPixels(const std::string& file, int width, int height, const std::vector<uint8_t>& rgba) {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y) * width * 4, width * 4,
-                    static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(s->pitch) * y);
-    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    std::string error;
+    return WritePngFile(file, rgba.data(), width, height, static_cast<size_t>(width) * 4, error);
 }
 
 // A width × height PNG filled with one colour (RGBA8).
@@ -35,11 +29,9 @@ inline bool WritePng(const std::string& file, int width, int height, const uint8
 // (which makes that grey transparent) follows the header.
 inline bool WriteRgbPng(const std::string& file, int width, int height, bool transparencyChunk) {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
-    if (!s) return false;
-    SDL_memset(s->pixels, 0x80, static_cast<size_t>(s->pitch) * height);
-    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-    SDL_FreeSurface(s);
+    const std::vector<uint8_t> grey(static_cast<size_t>(width) * height * 3, 0x80);
+    std::string error;
+    const bool ok = WritePngFile(file, grey.data(), width, height, static_cast<size_t>(width) * 3, error, 3);
     if (!ok || !transparencyChunk) return ok;
     std::string bytes;
     {

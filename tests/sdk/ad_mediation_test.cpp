@@ -24,18 +24,18 @@ class AdMediationTest : public NetworkSdkTest {
 
     // Records the events of a full-screen format as "name" or "name:detail".
     void Watch(AdMediationSdk::FullScreenEvents& e) {
-        e.OnAdLoadedEvent.Add([this](auto&, auto&) { seen.push_back("loaded"); });
-        e.OnAdLoadFailedEvent.Add([this](auto&, const MaxErrorInfo& error) {
+        e.OnAdLoadedEvent.AddListener([this](auto&, auto&) { seen.push_back("loaded"); });
+        e.OnAdLoadFailedEvent.AddListener([this](auto&, const MaxErrorInfo& error) {
             seen.push_back("load-failed:" + std::string(MaxErrorCodeName(error.Code)));
         });
-        e.OnAdDisplayFailedEvent.Add([this](auto&, const MaxErrorInfo& error, auto&) {
+        e.OnAdDisplayFailedEvent.AddListener([this](auto&, const MaxErrorInfo& error, auto&) {
             seen.push_back("display-failed:" + std::string(MaxErrorCodeName(error.Code)));
         });
-        e.OnAdDisplayedEvent.Add([this](auto&, auto&) { seen.push_back("displayed"); });
-        e.OnAdRevenuePaidEvent.Add(
+        e.OnAdDisplayedEvent.AddListener([this](auto&, auto&) { seen.push_back("displayed"); });
+        e.OnAdRevenuePaidEvent.AddListener(
             [this](auto&, const MaxAdInfo& info) { seen.push_back("revenue:" + info.AdFormat); });
-        e.OnAdReceivedRewardEvent.Add([this](auto&, auto&, auto&) { seen.push_back("reward"); });
-        e.OnAdHiddenEvent.Add([this](auto&, auto&) { seen.push_back("hidden"); });
+        e.OnAdReceivedRewardEvent.AddListener([this](auto&, auto&, auto&) { seen.push_back("reward"); });
+        e.OnAdHiddenEvent.AddListener([this](auto&, auto&) { seen.push_back("hidden"); });
     }
 
     std::vector<std::string> seen;
@@ -44,7 +44,7 @@ class AdMediationTest : public NetworkSdkTest {
 
 TEST_F(AdMediationTest, InitialisationCompletesInALaterFrameFailsOrThrows) {
     int initialised = 0;
-    AdMediationSdk::OnSdkInitializedEvent.Add([&](const MaxSdkConfiguration&) { ++initialised; });
+    AdMediationSdk::OnSdkInitializedEvent.AddListener([&](const MaxSdkConfiguration&) { ++initialised; });
     AdMediationSdk::InitializeSdk();
     EXPECT_EQ(initialised, 0);
     Frames(1);
@@ -52,7 +52,7 @@ TEST_F(AdMediationTest, InitialisationCompletesInALaterFrameFailsOrThrows) {
 
     Engine::Instance().Reset();
     TestAds::SetInitOutcome("Max", TestInitOutcome::Fail);
-    AdMediationSdk::OnSdkInitializedEvent.Add([&](const MaxSdkConfiguration&) { ++initialised; });
+    AdMediationSdk::OnSdkInitializedEvent.AddListener([&](const MaxSdkConfiguration&) { ++initialised; });
     AdMediationSdk::InitializeSdk();
     Frames(10);
     EXPECT_EQ(initialised, 1);
@@ -109,7 +109,7 @@ TEST_F(AdMediationTest, TheAdInformationHasItsTextForm) {
 TEST_F(AdMediationTest, ABannerAppearsOnceLoadedAndPaysWhenItShows) {
     Initialise();
     int revenue = 0;
-    AdMediationSdk::Banner.OnAdRevenuePaidEvent.Add([&](auto&, auto&) { ++revenue; });
+    AdMediationSdk::Banner.OnAdRevenuePaidEvent.AddListener([&](auto&, auto&) { ++revenue; });
     AdMediationSdk::CreateBanner(kUnit, AdViewPosition::BottomCenter);
     AdMediationSdk::SetBannerBackgroundColor(kUnit, 0x000000ffu);
     ASSERT_EQ(TestAds::AdViews().size(), 1u);
@@ -140,7 +140,7 @@ TEST_F(AdMediationTest, ABannerAppearsOnceLoadedAndPaysWhenItShows) {
 TEST_F(AdMediationTest, AnMrecWithThePlaceholderUnitFailsAndNeverShows) {
     Initialise();
     std::string failure;
-    AdMediationSdk::MRec.OnAdLoadFailedEvent.Add(
+    AdMediationSdk::MRec.OnAdLoadFailedEvent.AddListener(
         [&](auto&, const MaxErrorInfo& e) { failure = std::string(MaxErrorCodeName(e.Code)); });
     AdMediationSdk::CreateMRec("ENTER_MREC_AD_UNIT_ID_HERE", AdViewPosition::BottomLeft);
     Frames(1);

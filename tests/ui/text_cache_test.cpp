@@ -7,7 +7,8 @@
 TEST(TextCacheTest, TheLastLineEndsAfterItsGlyphsWhateverTheAlignment) {
     TextCache& cache = TextCache::Instance();
     const TextCache::Rendered* left = cache.Get("YouRia", 24, 400, TextCache::LineAlign::Left);
-    if (!left) GTEST_SKIP() << "no font";
+    // The font is a dependency of the game: a build that cannot find it fails here.
+    ASSERT_NE(left, nullptr) << "no font: the text cache cannot draw (install fonts-dejavu-core)";
     const int glyphs = left->lastLineEnd;
     EXPECT_GT(glyphs, 0);
     EXPECT_LE(glyphs, left->width);

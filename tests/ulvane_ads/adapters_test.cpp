@@ -33,6 +33,10 @@ TEST_F(UlvaneAdsTest, AdmobBannerSizePositionAndCollapsibleRequest) {
          AdViewPosition::TopRight, "top"},
         {BannerAdSize::StandardBanner, AdPosition::Bottom, true, AdViewSize::Banner,
          AdViewPosition::BottomCenter, "bottom"},
+        {BannerAdSize::StandardBanner, AdPosition::TopLeft, false, AdViewSize::Banner,
+         AdViewPosition::TopLeft, ""},
+        {BannerAdSize::StandardBanner, AdPosition::BottomRight, false, AdViewSize::Banner,
+         AdViewPosition::BottomRight, ""},
     };
     AdmobAdsController admob;
     Initialise(admob);

@@ -42,7 +42,7 @@ TEST_F(UlvaneAdsTest, AnAdapterThatThrowsWhileInitialisingIsLoggedAndTheNextStar
 TEST_F(UlvaneAdsTest, OnlyTheKeptCopySubscribesAndItLeavesWhenDestroyed) {
     Ref<UlvaneAds> first, second;
     Ref<GameObject> secondObject;
-    const size_t before = UlvaneAds::OnInterstitialAdShown.handlerCount();
+    const size_t before = UlvaneAds::OnInterstitialAdShown.listenerCount();
     LoadScene("Ads", [&] {
         first = Node("UlvaneAds")->AddComponent<UlvaneAds>();
         secondObject = Node("UlvaneAdsCopy");
@@ -51,12 +51,12 @@ TEST_F(UlvaneAdsTest, OnlyTheKeptCopySubscribesAndItLeavesWhenDestroyed) {
     // The copy is destroyed at the end of the frame; until then it woke and was enabled, but did not
     // subscribe.
     EXPECT_TRUE(secondObject);
-    EXPECT_EQ(UlvaneAds::OnInterstitialAdShown.handlerCount(), before + 1);
+    EXPECT_EQ(UlvaneAds::OnInterstitialAdShown.listenerCount(), before + 1);
     Frames(2);
     EXPECT_FALSE(secondObject);
     ASSERT_TRUE(first);
-    EXPECT_EQ(UlvaneAds::OnInterstitialAdShown.handlerCount(), before + 1);
-    EXPECT_EQ(UlvaneAds::OnRewardedAdShown.handlerCount(), before + 1);
+    EXPECT_EQ(UlvaneAds::OnInterstitialAdShown.listenerCount(), before + 1);
+    EXPECT_EQ(UlvaneAds::OnRewardedAdShown.listenerCount(), before + 1);
 
     first->canShowAppOpenAd = true;
     UlvaneAds::OnRewardedAdShown.Invoke();  // reaches the kept copy only (a destroyed one would crash here)
@@ -64,8 +64,8 @@ TEST_F(UlvaneAdsTest, OnlyTheKeptCopySubscribesAndItLeavesWhenDestroyed) {
 
     Destroy(first->gameObject());
     Frames(1);
-    EXPECT_EQ(UlvaneAds::OnInterstitialAdShown.handlerCount(), before);
-    EXPECT_EQ(UlvaneAds::OnRewardedAdShown.handlerCount(), before);
+    EXPECT_EQ(UlvaneAds::OnInterstitialAdShown.listenerCount(), before);
+    EXPECT_EQ(UlvaneAds::OnRewardedAdShown.listenerCount(), before);
 }
 
 TEST_F(UlvaneAdsTest, AppOpenAfterEveryInterstitialKeepsTheAppOpenChance) {

@@ -99,9 +99,9 @@ TEST_F(UlvaneAdsTest, InterstitialLogsNameTheNetworkAndIndex) {
     });
     Log();
     int shown = 0;
-    const Signal::Token token = UlvaneAds::OnInterstitialAdShown.Add([&] { ++shown; });
+    const ListenerId token = UlvaneAds::OnInterstitialAdShown.AddListener([&] { ++shown; });
     ads->ShowInterstitial(0);
-    UlvaneAds::OnInterstitialAdShown.Remove(token);
+    UlvaneAds::OnInterstitialAdShown.RemoveListener(token);
     EXPECT_EQ(Log(),
               (std::vector<std::string>{
                   "<color=red><b>ERROR:</b></color> Couldn't find interstitial ad network "

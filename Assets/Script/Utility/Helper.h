@@ -104,7 +104,7 @@ struct EnumNames<Helper::SelectEffect> {
     static constexpr const char* kind =
         "effect: \"rotateInLoop\", \"scalePingPong\", \"shakePositionInLoop\", \"shakeScaleInLoop\", "
         "\"shakeRotationInLoop\", \"moveRightInLoop\", \"moveLeftInLoop\" or \"jumpInLoop\"";
-    static constexpr std::pair<Helper::SelectEffect, const char*> items[] = {
+    static constexpr EnumItem<Helper::SelectEffect> items[] = {
         {Helper::SelectEffect::rotateInLoop, "rotateInLoop"},
         {Helper::SelectEffect::scalePingPong, "scalePingPong"},
         {Helper::SelectEffect::shakePositionInLoop, "shakePositionInLoop"},
@@ -121,7 +121,7 @@ struct EnumNames<Helper::easeType> {
     static constexpr const char* kind =
         "ease: \"linear\", \"easeInElastic\", \"easeOutElastic\", \"easeInOutElastic\", \"easeInBack\", "
         "\"easeOutBack\", \"easeInOutBack\", \"easeInBounce\", \"easeOutBounce\" or \"easeInOutBounce\"";
-    static constexpr std::pair<Helper::easeType, const char*> items[] = {
+    static constexpr EnumItem<Helper::easeType> items[] = {
         {Helper::easeType::linear, "linear"},
         {Helper::easeType::easeInElastic, "easeInElastic"},
         {Helper::easeType::easeOutElastic, "easeOutElastic"},
@@ -138,7 +138,7 @@ struct EnumNames<Helper::easeType> {
 template <>
 struct EnumNames<Helper::loopType> {
     static constexpr const char* kind = "loop: \"loop\", \"none\" or \"pingPong\"";
-    static constexpr std::pair<Helper::loopType, const char*> items[] = {
+    static constexpr EnumItem<Helper::loopType> items[] = {
         {Helper::loopType::loop, "loop"},
         {Helper::loopType::none, "none"},
         {Helper::loopType::pingPong, "pingPong"},

@@ -1,12 +1,7 @@
 #pragma once
 // The ad framework's enumerations. Scene files name their values exactly as written here; the ad
 // server's configuration names them without regard to case (EnumFromName).
-#include <algorithm>
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
 
 #include "ui/enum_field.h"
 
@@ -55,65 +50,60 @@ enum class MRECAdNetwork : int32_t { None = 0, Admob = 1 };
 template <>
 struct EnumNames<Platform> {
     static constexpr const char* kind = "platform: \"Google\" or \"Apple\"";
-    static constexpr std::pair<Platform, const char*> items[] = {{Platform::Google, "Google"},
-                                                                 {Platform::Apple, "Apple"}};
+    static constexpr EnumItem<Platform> items[] = {{Platform::Google, "Google"}, {Platform::Apple, "Apple"}};
 };
 template <>
 struct EnumNames<AdShowMechanism> {
     static constexpr const char* kind = "ad show mechanism: \"Priority\" or \"RoundRobin\"";
-    static constexpr std::pair<AdShowMechanism, const char*> items[] = {
-        {AdShowMechanism::Priority, "Priority"}, {AdShowMechanism::RoundRobin, "RoundRobin"}};
+    static constexpr EnumItem<AdShowMechanism> items[] = {{AdShowMechanism::Priority, "Priority"},
+                                                          {AdShowMechanism::RoundRobin, "RoundRobin"}};
 };
 template <>
 struct EnumNames<PlacementName> {
     static constexpr const char* kind = "placement name (Splash, MainMenu, ..., ExtraScene3)";
-    static constexpr std::pair<PlacementName, const char*> items[] = {
-        {PlacementName::Splash, "Splash"},
-        {PlacementName::MainMenu, "MainMenu"},
-        {PlacementName::LevelSelection, "LevelSelection"},
-        {PlacementName::PlayerSelection, "PlayerSelection"},
-        {PlacementName::Gameplay, "Gameplay"},
-        {PlacementName::Loading, "Loading"},
-        {PlacementName::ExtraScene1, "ExtraScene1"},
-        {PlacementName::ExtraScene2, "ExtraScene2"},
-        {PlacementName::ExtraScene3, "ExtraScene3"}};
+    static constexpr EnumItem<PlacementName> items[] = {{PlacementName::Splash, "Splash"},
+                                                        {PlacementName::MainMenu, "MainMenu"},
+                                                        {PlacementName::LevelSelection, "LevelSelection"},
+                                                        {PlacementName::PlayerSelection, "PlayerSelection"},
+                                                        {PlacementName::Gameplay, "Gameplay"},
+                                                        {PlacementName::Loading, "Loading"},
+                                                        {PlacementName::ExtraScene1, "ExtraScene1"},
+                                                        {PlacementName::ExtraScene2, "ExtraScene2"},
+                                                        {PlacementName::ExtraScene3, "ExtraScene3"}};
 };
 template <>
 struct EnumNames<BannerAdNetwork> {
     static constexpr const char* kind = "banner network: \"None\", \"Admob\", \"Applovin\" or \"Facebook\"";
-    static constexpr std::pair<BannerAdNetwork, const char*> items[] = {
-        {BannerAdNetwork::None, "None"},
-        {BannerAdNetwork::Admob, "Admob"},
-        {BannerAdNetwork::Applovin, "Applovin"},
-        {BannerAdNetwork::Facebook, "Facebook"}};
+    static constexpr EnumItem<BannerAdNetwork> items[] = {{BannerAdNetwork::None, "None"},
+                                                          {BannerAdNetwork::Admob, "Admob"},
+                                                          {BannerAdNetwork::Applovin, "Applovin"},
+                                                          {BannerAdNetwork::Facebook, "Facebook"}};
 };
 template <>
 struct EnumNames<BannerAdSize> {
     static constexpr const char* kind =
         "banner size: \"StandardBanner\", \"AdaptiveBanner\" or \"LargeBanner\"";
-    static constexpr std::pair<BannerAdSize, const char*> items[] = {
-        {BannerAdSize::StandardBanner, "StandardBanner"},
-        {BannerAdSize::AdaptiveBanner, "AdaptiveBanner"},
-        {BannerAdSize::LargeBanner, "LargeBanner"}};
+    static constexpr EnumItem<BannerAdSize> items[] = {{BannerAdSize::StandardBanner, "StandardBanner"},
+                                                       {BannerAdSize::AdaptiveBanner, "AdaptiveBanner"},
+                                                       {BannerAdSize::LargeBanner, "LargeBanner"}};
 };
 template <>
 struct EnumNames<AdPosition> {
     static constexpr const char* kind =
         "ad position (Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight)";
-    static constexpr std::pair<AdPosition, const char*> items[] = {{AdPosition::Top, "Top"},
-                                                                   {AdPosition::TopLeft, "TopLeft"},
-                                                                   {AdPosition::TopRight, "TopRight"},
-                                                                   {AdPosition::Bottom, "Bottom"},
-                                                                   {AdPosition::BottomLeft, "BottomLeft"},
-                                                                   {AdPosition::BottomRight, "BottomRight"}};
+    static constexpr EnumItem<AdPosition> items[] = {{AdPosition::Top, "Top"},
+                                                     {AdPosition::TopLeft, "TopLeft"},
+                                                     {AdPosition::TopRight, "TopRight"},
+                                                     {AdPosition::Bottom, "Bottom"},
+                                                     {AdPosition::BottomLeft, "BottomLeft"},
+                                                     {AdPosition::BottomRight, "BottomRight"}};
 };
 // Interstitial and rewarded networks share their names.
 template <class E>
 struct FullScreenNetworkNames {
-    static constexpr std::pair<E, const char*> items[] = {
-        {E::None, "None"},         {E::Admob, "Admob"},
-        {E::Velmo, "Velmo"},       {E::Chartboost, "Chartboost"},
-        {E::Applovin, "Applovin"}, {E::Facebook, "Facebook"}};
+    static constexpr EnumItem<E> items[] = {{E::None, "None"},         {E::Admob, "Admob"},
+                                            {E::Velmo, "Velmo"},       {E::Chartboost, "Chartboost"},
+                                            {E::Applovin, "Applovin"}, {E::Facebook, "Facebook"}};
 };
 template <>
 struct EnumNames<InterstitialAdNetwork> : FullScreenNetworkNames<InterstitialAdNetwork> {
@@ -128,33 +118,12 @@ struct EnumNames<RewardedVideoAdNetwork> : FullScreenNetworkNames<RewardedVideoA
 template <>
 struct EnumNames<AppOpenAdNetwork> {
     static constexpr const char* kind = "app-open network: \"None\" or \"Admob\"";
-    static constexpr std::pair<AppOpenAdNetwork, const char*> items[] = {{AppOpenAdNetwork::None, "None"},
-                                                                         {AppOpenAdNetwork::Admob, "Admob"}};
+    static constexpr EnumItem<AppOpenAdNetwork> items[] = {{AppOpenAdNetwork::None, "None"},
+                                                           {AppOpenAdNetwork::Admob, "Admob"}};
 };
 template <>
 struct EnumNames<MRECAdNetwork> {
     static constexpr const char* kind = "MREC network: \"None\" or \"Admob\"";
-    static constexpr std::pair<MRECAdNetwork, const char*> items[] = {{MRECAdNetwork::None, "None"},
-                                                                      {MRECAdNetwork::Admob, "Admob"}};
+    static constexpr EnumItem<MRECAdNetwork> items[] = {{MRECAdNetwork::None, "None"},
+                                                        {MRECAdNetwork::Admob, "Admob"}};
 };
-
-// The value's name as written in this file ("?" for a number outside the enumeration).
-template <class E>
-std::string EnumName(E value) {
-    for (const auto& [v, name] : EnumNames<E>::items)
-        if (v == value) return name;
-    return "?";
-}
-
-// The value named `name`, letters compared without regard to case; nullopt for any other text.
-template <class E>
-std::optional<E> EnumFromName(std::string_view name) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (const auto& [v, itemName] : EnumNames<E>::items) {
-        const std::string_view item(itemName);
-        if (item.size() == name.size() && std::equal(item.begin(), item.end(), name.begin(),
-                                                     [&](char a, char b) { return lower(a) == lower(b); }))
-            return v;
-    }
-    return std::nullopt;
-}

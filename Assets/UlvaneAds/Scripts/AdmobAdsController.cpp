@@ -18,22 +18,10 @@ AdmobAdSize SizeOf(BannerAdSize size) {
     return AdmobAdSize::Banner();
 }
 
+// The game's positions are the SDK's, by the same names.
 AdmobAdPosition PositionOf(AdPosition position) {
-    switch (position) {
-        case AdPosition::Top:
-            return AdmobAdPosition::Top;
-        case AdPosition::TopLeft:
-            return AdmobAdPosition::TopLeft;
-        case AdPosition::TopRight:
-            return AdmobAdPosition::TopRight;
-        case AdPosition::Bottom:
-            return AdmobAdPosition::Bottom;
-        case AdPosition::BottomLeft:
-            return AdmobAdPosition::BottomLeft;
-        case AdPosition::BottomRight:
-            return AdmobAdPosition::BottomRight;
-    }
-    return AdmobAdPosition::Bottom;
+    return ValueIn(EnumNames<AdmobAdPosition>::items, NameIn(EnumNames<AdPosition>::items, position))
+        .value_or(AdmobAdPosition::Bottom);
 }
 
 bool IsBottom(AdPosition position) {

@@ -40,14 +40,14 @@ void UlvaneAds::OnEnable() {
     // A duplicate is on its way out (see PersistentSingleton): it must not hear the static events.
     if (!IsSingletonInstance()) return;
     if (!interstitialShownToken_)
-        interstitialShownToken_ = OnInterstitialAdShown.Add([this] { SkipNextAppOpenAdShowCall(); });
+        interstitialShownToken_ = OnInterstitialAdShown.AddListener([this] { SkipNextAppOpenAdShowCall(); });
     if (!rewardedShownToken_)
-        rewardedShownToken_ = OnRewardedAdShown.Add([this] { SkipNextAppOpenAdShowCall(); });
+        rewardedShownToken_ = OnRewardedAdShown.AddListener([this] { SkipNextAppOpenAdShowCall(); });
 }
 
 void UlvaneAds::OnDisable() {
-    OnInterstitialAdShown.Remove(std::exchange(interstitialShownToken_, 0));
-    OnRewardedAdShown.Remove(std::exchange(rewardedShownToken_, 0));
+    OnInterstitialAdShown.RemoveListener(std::exchange(interstitialShownToken_, 0));
+    OnRewardedAdShown.RemoveListener(std::exchange(rewardedShownToken_, 0));
 }
 
 AdNetworkBase* UlvaneAds::FindAdapter(std::string_view networkName) const {

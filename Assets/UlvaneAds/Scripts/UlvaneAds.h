@@ -19,7 +19,7 @@
 #include "UlvaneAds/Scripts/Placement.h"
 #include "UlvaneAds/Scripts/Settings.h"
 #include "UlvaneAds/Scripts/Utilities/PersistentSingleton.h"
-#include "UlvaneAds/Scripts/Utilities/Signal.h"
+#include "core/listeners.h"
 #include "core/routine.h"
 
 class UlvaneAds : public PersistentSingleton<UlvaneAds> {
@@ -38,9 +38,9 @@ class UlvaneAds : public PersistentSingleton<UlvaneAds> {
     Settings settings;
     AdIds adIds;
 
-    static inline Signal OnInterstitialAdShown;
-    static inline Signal OnRewardedAdShown;
-    static inline Signal OnRewardedVideoComplete;
+    static inline Listeners<> OnInterstitialAdShown;
+    static inline Listeners<> OnRewardedAdShown;
+    static inline Listeners<> OnRewardedVideoComplete;
 
     std::vector<std::unique_ptr<AdNetworkBase>> adNetworks;
     bool canShowAppOpenAd = false;
@@ -108,6 +108,6 @@ class UlvaneAds : public PersistentSingleton<UlvaneAds> {
     const Placement* PlacementAt(int sceneIndex, const char* what) const;
     void ShowInterstitialOf(AdNetworkBase& adapter, int sceneIndex, bool failover);
 
-    Signal::Token interstitialShownToken_ = 0;
-    Signal::Token rewardedShownToken_ = 0;
+    ListenerId interstitialShownToken_ = 0;
+    ListenerId rewardedShownToken_ = 0;
 };

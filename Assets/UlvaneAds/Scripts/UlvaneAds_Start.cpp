@@ -51,7 +51,7 @@ void UlvaneAds::StartWithAnswer(const std::string& text) {
         ApplySettings();
         StartCoroutine(InitializeAdNetworks());
         if (settings.showAppOpenAdAfterEveryInterstitial)
-            OnInterstitialAdShown.Remove(std::exchange(interstitialShownToken_, 0));
+            OnInterstitialAdShown.RemoveListener(std::exchange(interstitialShownToken_, 0));
         if (PrefsKeys::REMOVE_ADS.Get() == 1) stopShowingAds = true;
     } catch (const std::exception& e) {
         Debug::LogError(std::string("UlvaneAds: start-up stopped by an exception: ") + e.what());

@@ -19,17 +19,16 @@ template <>
 struct EnumNames<PaintType> {
     static constexpr const char* kind =
         "paint type: \"Scribble\", \"DrawLine\", \"DrawColorfulLine\" or \"None\"";
-    static constexpr std::pair<PaintType, const char*> items[] = {
-        {PaintType::Scribble, "Scribble"},
-        {PaintType::DrawLine, "DrawLine"},
-        {PaintType::DrawColorfulLine, "DrawColorfulLine"},
-        {PaintType::None, "None"}};
+    static constexpr EnumItem<PaintType> items[] = {{PaintType::Scribble, "Scribble"},
+                                                    {PaintType::DrawLine, "DrawLine"},
+                                                    {PaintType::DrawColorfulLine, "DrawColorfulLine"},
+                                                    {PaintType::None, "None"}};
 };
 
 template <>
 struct EnumNames<CullMode> {
     static constexpr const char* kind = "cull mode: \"Off\", \"Front\" or \"Back\"";
-    static constexpr std::pair<CullMode, const char*> items[] = {
+    static constexpr EnumItem<CullMode> items[] = {
         {CullMode::Off, "Off"}, {CullMode::Front, "Front"}, {CullMode::Back, "Back"}};
 };
 

@@ -11,8 +11,8 @@
 // space, so the painter sits on a world object and may be moved, rotated and scaled with it. Without
 // any camera a stroke or stamp draws nothing and logs one warning per painter.
 //
-// The quad. The mesh filter and mesh renderer of the design are one SpriteRenderer on the painter's
-// object (added when missing, with the painter's sorting layer and order): its sprite is a texture of
+// The quad. Where a painter would carry a mesh filter and a mesh renderer, it has one SpriteRenderer on
+// its object (added when missing, with the painter's sorting layer and order): its sprite is a texture of
 // the canvas size at 100 pixels per unit, centred, so it covers exactly the quad. It shows the canvas
 // material's view (MaterialView) rather than the bare render target, for every paint type, because the
 // canvas colour, canvasAlpha, the mask and the cutoff all act on what the quad shows. The view is brought

@@ -1,14 +1,46 @@
 // AudioSource over the recording backend: its own sound and one-shots, playOnAwake with the node's
 // visibility, refusal while disabled, and clip fields read from scene values.
 #include "audio/audio_source.h"
+
+#include <gtest/gtest.h>
+
 #include "audio/audio_engine.h"
-#include "game_state_fixture.h"
+#include "core/engine.h"
+#include "core/game_object.h"
+#include "core/log.h"
+#include "pack_files.h"
 
 namespace {
-class AudioSourceTest : public GameStateTest {
+// A fresh engine for each test, the recording audio backend over the generated sound pack, the log
+// drained.
+class AudioSourceTest : public ::testing::Test {
   protected:
+    void SetUp() override {
+        Engine::Instance().Reset();
+        Debug::SetEcho(false);
+        Debug::TakeLines();
+        ASSERT_TRUE(AudioEngine::Init(AudioEngine::Mode::Null, {kSoundDir.string()}));
+    }
+    void TearDown() override {
+        Engine::Instance().Reset();
+        AudioEngine::Shutdown();
+        Debug::TakeLines();
+        Debug::SetEcho(true);
+    }
+    // Headless frames of 1/60 s, with the audio clock.
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            AudioEngine::Advance(1.0f / 60);
+            Engine::Instance().Frame(1.0f / 60);
+        }
+    }
+    static bool Logged(const std::string& part) {
+        for (const std::string& line : Debug::TakeLines())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
     AudioSource* Source(bool playOnAwake, const char* clipName = nullptr, bool active = true) {
-        GameObject* go = Node("Player");
+        GameObject* go = GameObject::Create("Player");
         go->SetActive(active);
         auto* source = go->AddComponent<AudioSource>();
         source->playOnAwake = playOnAwake;
@@ -71,12 +103,12 @@ TEST_F(AudioSourceTest, PlayStartsItsOwnSoundAgainFromTheBeginning) {
 
 TEST_F(AudioSourceTest, ADisabledSourceRefusesToPlayWithAWarning) {
     AudioSource* source = Source(false, "leftIcons", false);
-    Log();
+    Debug::TakeLines();
     source->Play();
     source->PlayOneShot(source->clip);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_TRUE(AudioEngine::TakePlayedEffects().empty());
-    EXPECT_TRUE(Logged(Log(), "Can not play a disabled audio source (\"/Player\")"));
+    EXPECT_TRUE(Logged("Can not play a disabled audio source (\"/Player\")"));
 }
 
 TEST_F(AudioSourceTest, ClipFieldReadsClipNamesMissingClipsAsNothingAndRejectsOtherValues) {
