@@ -118,7 +118,12 @@ done
 echo "listening on http://127.0.0.1:$port"
 echo "uploads go to the ad-server tool on http://$tool_address"
 
-wait -n "$nginx_pid" "$tool_pid" || true
+# Either process ending stops the server. Polled rather than `wait -n`, which waits on for the other
+# one when the first has ended (and been reaped) before it is called.
+while ((!stopping)) && kill -0 "$nginx_pid" 2>/dev/null && kill -0 "$tool_pid" 2>/dev/null; do
+    sleep 0.1 &
+    wait $! || true
+done
 if ((!stopping)); then
     kill -0 "$nginx_pid" 2>/dev/null && what="the ad-server tool" || what=nginx
     die "$what ended; stopping the server"
