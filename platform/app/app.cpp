@@ -14,6 +14,7 @@
 #include "app/window_driver.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
+#include "core/json.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/scene_file.h"

@@ -1,6 +1,7 @@
 #include "app/node_line.h"
 
 #include "core/game_object.h"
+#include "core/json.h"
 #include "render/sprite_renderer.h"
 #include "resources/sprite.h"
 #include "ui/ui_driver.h"

@@ -5,6 +5,7 @@
 
 #include "core/engine.h"
 #include "core/game_object.h"
+#include "core/json.h"
 #include "core/reflection.h"
 
 namespace {

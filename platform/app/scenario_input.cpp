@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/test_ad_overlay.h"
+#include "core/json.h"
 #include "render/screen.h"
 #include "sdk/test_ads.h"
 #include "ui/input.h"

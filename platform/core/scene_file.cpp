@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/json.h"
 #include "core/log.h"
 #include "core/scene_documents.h"
 #include "core/scene_loader.h"

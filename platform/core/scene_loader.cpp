@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "core/event.h"
 #include "core/game_object.h"
+#include "core/json.h"
 #include "core/scene_documents.h"
 #include "core/scene_paths.h"
 

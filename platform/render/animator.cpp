@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_object.h"
+#include "core/json.h"
 #include "core/log.h"
 #include "core/reflection.h"
 #include "core/scene_paths.h"
@@ -227,8 +228,8 @@ bool FieldTraits<AnimationClip>::Read(const Json& j, AnimationClip& out, LoadCon
     return ok;
 }
 
-Json FieldTraits<AnimationClip>::Write(const AnimationClip& clip) {
-    return Json{
+void FieldTraits<AnimationClip>::Write(const AnimationClip& clip, Json& out) {
+    out = Json{
         {"name", clip.name}, {"loop", clip.loop}, {"length", clip.length()}, {"tracks", clip.tracks.size()}};
 }
 

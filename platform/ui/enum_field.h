@@ -22,20 +22,18 @@ requires std::is_enum_v<E> && requires {
 struct FieldTraits<E> {
     static constexpr const char* kind = EnumNames<E>::kind;
     static bool Read(const Json& j, E& out, LoadContext& ctx) {
-        if (j.is_string()) {
-            const std::string name = j.get<std::string>();
+        if (const std::string* name = JsonText(j))
             for (const auto& [value, itemName] : EnumNames<E>::items)
-                if (name == itemName) {
+                if (*name == itemName) {
                     out = value;
                     return true;
                 }
-        }
         ctx.Error(std::string("expected a ") + kind);
         return false;
     }
-    static Json Write(E v) {
+    static void Write(E v, Json& out) {
         for (const auto& [value, itemName] : EnumNames<E>::items)
-            if (value == v) return itemName;
-        return nullptr;
+            if (value == v) return SetJsonText(out, itemName);
+        SetJsonNull(out);
     }
 };

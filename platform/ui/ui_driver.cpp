@@ -1,6 +1,7 @@
 #include "ui/ui_driver.h"
 
 #include "core/game_object.h"
+#include "core/json.h"
 #include "render/camera.h"
 #include "ui/button.h"
 #include "ui/canvas.h"

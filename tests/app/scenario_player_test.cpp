@@ -8,6 +8,7 @@
 #include "app/scenario_services.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
+#include "core/json.h"
 #include "core/log.h"
 #include "core/reflection.h"
 #include "core/scene_file.h"

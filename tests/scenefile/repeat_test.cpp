@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
+#include "core/json.h"
 #include "core/scene_expand.h"
 #include "scene_fixture.h"
 
