@@ -7,9 +7,9 @@
 #include "core/json.h"
 #include "core/log.h"
 #include "core/reflection.h"
-#include "core/scene_paths.h"
 #include "core/time.h"
 #include "render/animated_color.h"
+#include "scene/scene_paths.h"
 
 BD_REGISTER_COMPONENT(Animator) {
     r.Field("controller", &Animator::controller);

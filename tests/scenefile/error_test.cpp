@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "core/engine.h"
-#include "core/scene_file.h"
 #include "core/scene_manager.h"
+#include "scene/scene_file.h"
 #include "scene_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "core/engine.h"
 #include "core/json.h"
-#include "core/scene_expand.h"
+#include "scene/scene_expand.h"
 #include "scene_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/scene_loader.h"
+#include "scene/scene_loader.h"
 
 #include <algorithm>
 #include <exception>
@@ -7,8 +7,8 @@
 #include "core/event.h"
 #include "core/game_object.h"
 #include "core/json.h"
-#include "core/scene_documents.h"
-#include "core/scene_paths.h"
+#include "scene/scene_documents.h"
+#include "scene/scene_paths.h"
 
 namespace scenefile {
 

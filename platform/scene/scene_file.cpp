@@ -1,13 +1,13 @@
-#include "core/scene_file.h"
+#include "scene/scene_file.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "core/json.h"
 #include "core/log.h"
-#include "core/scene_documents.h"
-#include "core/scene_loader.h"
 #include "core/scene_manager.h"
+#include "scene/scene_documents.h"
+#include "scene/scene_loader.h"
 
 namespace {
 std::string& Root() {
