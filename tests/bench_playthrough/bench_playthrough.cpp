@@ -33,7 +33,7 @@
 #include "core/random.h"
 #include "core/scene_manager.h"
 #include "render/frame_drawer.h"
-#include "render/render_backend.h"
+#include "drawing/render_backend.h"
 #include "render/screen.h"
 #include "resources/resources.h"
 #include "scene/scene_file.h"
