@@ -3,7 +3,6 @@
 # Engine and game libraries are shared libraries: components register their fields and methods from a
 # static object in their own source file, and a shared library always runs those initialisers, where a
 # static archive would drop object files that nothing references.
-
 #
 # Include roots follow the layers: an engine library under platform/ publishes only its own folder, as
 # a link <build>/include/<library>/<folder>, and sees the folders of the libraries it links (DEPS) the

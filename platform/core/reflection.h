@@ -12,9 +12,9 @@
 // vectors, colours, references, lists of these here; sprites, clips and textures where those types
 // live). This header only declares the JSON type, so that registering a field compiles no JSON code:
 // a FieldTraits written in a header reads and writes through the helpers below, and code that works
-// with values itself includes "core/json.h". A method takes no argument or several, whose values the scene
-// gives with the binding; a routine method is started on its component when called (take routine parameters
-// by value).
+// with values itself includes "core/json.h". A method takes no argument or several, whose values the
+// scene gives with the binding; a routine method is started on its component when called (take routine
+// parameters by value).
 //
 // A plain shared object that is not a component (the game record) registers its fields the same way,
 // through its accessor of the one instance:

@@ -8,7 +8,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${PROBE} -B ${DIR} -G ${GENERATOR} -
 if(NOT configured EQUAL 0)
   message(FATAL_ERROR "the probe does not configure:\n${out}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${DIR} RESULT_VARIABLE built OUTPUT_VARIABLE out ERROR_VARIABLE out)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${DIR}
+                RESULT_VARIABLE built OUTPUT_VARIABLE out ERROR_VARIABLE out)
 string(REPLACE "." "\\." pattern "${HEADER}")
 if(EXPECTED STREQUAL "fails")
   if(built EQUAL 0)
