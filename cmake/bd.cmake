@@ -3,11 +3,24 @@
 # Engine and game libraries are shared libraries: components register their fields and methods from a
 # static object in their own source file, and a shared library always runs those initialisers, where a
 # static archive would drop object files that nothing references.
-
+#
+# Include roots follow the layers: an engine library under platform/ publishes only its own folder, as
+# a link <build>/include/<library>/<folder>, and sees the folders of the libraries it links (DEPS) the
+# same way. A header of a module it does not link, or of the game, is not found and the build fails.
+# The game (outside platform/) publishes its own folder as the root of its headers.
 function(bd_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${BD_PLATFORM_DIR} ${BD_ASSETS_DIR})
+  file(RELATIVE_PATH module ${BD_PLATFORM_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(module MATCHES "^\\.\\.")
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    set(root ${CMAKE_BINARY_DIR}/include/${name})
+    get_filename_component(parent ${root}/${module} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${module} SYMBOLIC)
+    target_include_directories(${name} PUBLIC ${root})
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
   set_property(GLOBAL APPEND PROPERTY BD_LIBRARIES ${name})

@@ -1,6 +1,7 @@
 #include "app/game_record.h"
 
 #include "app/scenario_player.h"
+#include "core/json.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "app/json_line.h"
+#include "core/json.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include "app/scenario_layout.h"
 #include "core/game_object.h"
+#include "core/json.h"
 #include "render/sprite_renderer.h"
 #include "resources/sprite.h"
 #include "ui/text.h"

@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "core/game_object.h"
 #include "core/path_segment.h"
+#include "core/json.h"
 #include "core/reflection.h"
 
 namespace {

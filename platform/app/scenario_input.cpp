@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/test_ad_overlay.h"
+#include "core/json.h"
 #include "sdk/test_ads.h"
 #include "ui/input.h"
 #include "ui/ui_driver.h"

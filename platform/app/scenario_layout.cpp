@@ -4,6 +4,7 @@
 #include "app/test_ad_overlay.h"
 #include "core/engine.h"
 #include "core/game_object.h"
+#include "core/json.h"
 #include "render/screen.h"
 #include "ui/button.h"
 #include "ui/ui_driver.h"

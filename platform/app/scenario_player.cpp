@@ -16,6 +16,7 @@
 #include "app/scenario_services.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
+#include "core/json.h"
 #include "core/log.h"
 #include "core/scene_manager.h"
 #include "core/time.h"

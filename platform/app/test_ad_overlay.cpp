@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "render/draw_list.h"
+#include "drawing/draw_list.h"
 #include "render/frame_drawer.h"
 #include "render/screen.h"
 #include "ui/text_cache.h"

@@ -4,6 +4,7 @@
 
 #include "audio/audio_engine.h"
 #include "core/game_object.h"
+#include "core/json.h"
 #include "core/log.h"
 
 BD_REGISTER_COMPONENT(AudioSource) {
@@ -71,6 +72,6 @@ bool FieldTraits<AudioClip*>::Read(const Json& j, AudioClip*& out, LoadContext& 
     return true;
 }
 
-Json FieldTraits<AudioClip*>::Write(const AudioClip* v) {
-    return v ? Json(v->name()) : Json(nullptr);
+void FieldTraits<AudioClip*>::Write(const AudioClip* v, Json& out) {
+    out = v ? Json(v->name()) : Json(nullptr);
 }

@@ -48,5 +48,5 @@ template <>
 struct FieldTraits<AudioClip*> {
     static constexpr const char* kind = "clip name or null";
     static bool Read(const Json& j, AudioClip*& out, LoadContext& ctx);
-    static Json Write(const AudioClip* v);
+    static void Write(const AudioClip* v, Json& out);
 };

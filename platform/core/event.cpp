@@ -1,4 +1,5 @@
 #include "core/event.h"
+#include "core/json.h"
 
 #include <algorithm>
 
@@ -162,8 +163,7 @@ bool FieldTraits<Event>::Read(const Json& j, Event& out, LoadContext& ctx) {
     return ok;
 }
 
-Json FieldTraits<Event>::Write(const Event& e) {
-    Json a = Json::array();
-    for (const std::string& label : e.labels()) a.push_back(label);
-    return a;
+void FieldTraits<Event>::Write(const Event& e, Json& out) {
+    out = Json::array();
+    for (const std::string& label : e.labels()) out.push_back(label);
 }

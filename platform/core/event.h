@@ -55,6 +55,6 @@ template <>
 struct FieldTraits<Event> {
     static constexpr const char* kind = "list of method bindings";
     static bool Read(const Json& j, Event& out, LoadContext& ctx);
-    static Json Write(const Event& e);
+    static void Write(const Event& e, Json& out);
     static void Copy(const Event& from, Event& to, const CloneMap& map) { to = from.CopiedFor(map); }
 };

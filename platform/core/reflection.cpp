@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/type_identity.h"
+#include "core/json.h"
 
 Registry& Registry::Instance() {
     static Registry registry;
@@ -72,6 +73,26 @@ Component* CloneMap::Find(const Component* original) const {
     return it == components_.end() ? nullptr : it->second;
 }
 
+template <class... A>
+Json JsonWriter<A...>::operator()(A... args) const {
+    Json out;
+    write_(args..., out);
+    return out;
+}
+template class JsonWriter<const Component*>;
+template class JsonWriter<>;
+
+bool CheckArgumentCount(const Json& args, size_t count, LoadContext& ctx) {
+    if (count == 0) {
+        if (args.is_null()) return true;
+        ctx.Error("this method takes no argument");
+        return false;
+    }
+    if (args.is_array() && args.size() == count) return true;
+    ctx.Error("expected " + std::to_string(count) + " argument" + (count == 1 ? "" : "s"));
+    return false;
+}
+
 std::string MethodInfo::ArgKindList() const {
     std::string out;
     for (const std::string& k : argKinds) out += (out.empty() ? "" : ", ") + k;
@@ -103,7 +124,42 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     return out;
 }
 
-// ---- value readers ----
+// ---- JSON access for value types written in headers ----
+
+const std::string* JsonText(const Json& j) {
+    return j.is_string() ? j.get_ptr<const std::string*>() : nullptr;
+}
+
+void SetJsonText(Json& out, std::string_view text) {
+    out = std::string(text);
+}
+
+void SetJsonNull(Json& out) {
+    out = nullptr;
+}
+
+bool JsonListSize(const Json& j, const char* itemKind, LoadContext& ctx, size_t& size) {
+    if (!j.is_array()) {
+        ctx.Error(std::string("expected a list of ") + itemKind);
+        return false;
+    }
+    size = j.size();
+    return true;
+}
+
+const Json& JsonListItem(const Json& list, size_t i) {
+    return list[i];
+}
+
+void SetJsonList(Json& out) {
+    out = Json::array();
+}
+
+Json& AppendJsonItem(Json& list) {
+    return list.emplace_back();
+}
+
+// ---- value readers and writers ----
 
 const char* const kFloatRangeError = "the number is outside the range of a float (at most 3.4e38 in size)";
 
@@ -139,10 +195,18 @@ bool FieldTraits<int>::Read(const Json& j, int& out, LoadContext& ctx) {
     return false;
 }
 
+void FieldTraits<int>::Write(int v, Json& out) {
+    out = v;
+}
+
 bool FieldTraits<float>::Read(const Json& j, float& out, LoadContext& ctx) {
     if (NumberToFloat(j, out)) return true;
     ctx.Error(j.is_number() ? kFloatRangeError : "expected a number");
     return false;
+}
+
+void FieldTraits<float>::Write(float v, Json& out) {
+    out = v;
 }
 
 bool FieldTraits<bool>::Read(const Json& j, bool& out, LoadContext& ctx) {
@@ -154,6 +218,10 @@ bool FieldTraits<bool>::Read(const Json& j, bool& out, LoadContext& ctx) {
     return false;
 }
 
+void FieldTraits<bool>::Write(bool v, Json& out) {
+    out = v;
+}
+
 bool FieldTraits<std::string>::Read(const Json& j, std::string& out, LoadContext& ctx) {
     if (j.is_string()) {
         out = j.get<std::string>();
@@ -161,6 +229,10 @@ bool FieldTraits<std::string>::Read(const Json& j, std::string& out, LoadContext
     }
     ctx.Error("expected a text");
     return false;
+}
+
+void FieldTraits<std::string>::Write(const std::string& v, Json& out) {
+    out = v;
 }
 
 bool FieldTraits<std::optional<std::string>>::Read(const Json& j, std::optional<std::string>& out,
@@ -175,6 +247,10 @@ bool FieldTraits<std::optional<std::string>>::Read(const Json& j, std::optional<
     }
     ctx.Error("expected a text or null");
     return false;
+}
+
+void FieldTraits<std::optional<std::string>>::Write(const std::optional<std::string>& v, Json& out) {
+    out = v ? Json(*v) : Json(nullptr);
 }
 
 namespace {
@@ -209,6 +285,10 @@ bool FieldTraits<Vector2>::Read(const Json& j, Vector2& out, LoadContext& ctx) {
     return true;
 }
 
+void FieldTraits<Vector2>::Write(Vector2 v, Json& out) {
+    out = Json::array({v.x, v.y});
+}
+
 bool FieldTraits<Vector3>::Read(const Json& j, Vector3& out, LoadContext& ctx) {
     float v[3] = {0, 0, 0};
     bool range = false;
@@ -218,6 +298,10 @@ bool FieldTraits<Vector3>::Read(const Json& j, Vector3& out, LoadContext& ctx) {
     }
     out = {v[0], v[1], v[2]};
     return true;
+}
+
+void FieldTraits<Vector3>::Write(Vector3 v, Json& out) {
+    out = Json::array({v.x, v.y, v.z});
 }
 
 bool FieldTraits<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
@@ -247,6 +331,10 @@ bool FieldTraits<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
     return false;
 }
 
+void FieldTraits<Color>::Write(Color v, Json& out) {
+    out = Json::array({v.r, v.g, v.b, v.a});
+}
+
 bool ReadNodeReference(const Json& j, LoadContext& ctx, const std::function<void()>& clear,
                        std::function<std::string(GameObject*)> assign) {
     if (j.is_null()) {
@@ -270,6 +358,21 @@ bool FieldTraits<Ref<GameObject>>::Read(const Json& j, Ref<GameObject>& out, Loa
         });
 }
 
-Json FieldTraits<Ref<GameObject>>::Write(const Ref<GameObject>& v) {
-    return v ? Json(v->Path()) : Json(nullptr);
+bool ReadComponentReference(const Json& j, LoadContext& ctx, const std::function<void()>& clear,
+                            std::function<bool(GameObject*)> assign) {
+    const std::string path = j.is_string() ? j.get<std::string>() : std::string();
+    return ReadNodeReference(j, ctx, clear,
+                             [path, assign = std::move(assign)](GameObject* go) -> std::string {
+                                 if (!assign(go))
+                                     return "node \"" + path + "\" has no component of the referenced type";
+                                 return "";
+                             });
+}
+
+void WriteNodePath(const GameObject* node, Json& out) {
+    out = node ? Json(node->Path()) : Json(nullptr);
+}
+
+void FieldTraits<Ref<GameObject>>::Write(const Ref<GameObject>& v, Json& out) {
+    WriteNodePath(v.get(), out);
 }

@@ -10,8 +10,11 @@
 //
 // Field value types are described by FieldTraits<T> (ints, floats, bools, texts, optional texts,
 // vectors, colours, references, lists of these here; sprites, clips and textures where those types
-// live). A method takes no argument or several, whose values the scene gives with the binding; a routine
-// method is started on its component when called (take routine parameters by value).
+// live). This header only declares the JSON type, so that registering a field compiles no JSON code:
+// a FieldTraits written in a header reads and writes through the helpers below, and code that works
+// with values itself includes "core/json.h". A method takes no argument or several, whose values the
+// scene gives with the binding; a routine method is started on its component when called (take routine
+// parameters by value).
 //
 // A plain shared object that is not a component (the game record) registers its fields the same way,
 // through its accessor of the one instance:
@@ -30,7 +33,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/component.h"
 #include "core/game_object.h"
@@ -57,7 +60,18 @@ bool NumberToFloat(const Json& j, float& out);
 // What a float field says of a number it refuses.
 extern const char* const kFloatRangeError;
 
-// How values of one type are read from a scene file and printed back.
+// JSON access for value types written in headers.
+// The text of a JSON string; null for any other value.
+const std::string* JsonText(const Json& j);
+void SetJsonText(Json& out, std::string_view text);
+void SetJsonNull(Json& out);
+// The size of a JSON list, or false after reporting "expected a list of <itemKind>".
+bool JsonListSize(const Json& j, const char* itemKind, LoadContext& ctx, size_t& size);
+const Json& JsonListItem(const Json& list, size_t i);
+// Sets `out` to an empty list; AppendJsonItem adds a null item to it and returns the item.
+void SetJsonList(Json& out);
+Json& AppendJsonItem(Json& list);
+
 // Where a copy of a node tree (Instantiate of a live object) maps each original node and component to
 // its copy, so that references inside the copied tree point into the copy.
 class CloneMap {
@@ -73,9 +87,10 @@ class CloneMap {
     std::unordered_map<const Component*, Component*> components_;
 };
 
-// How values of one type are read from a scene file and printed back. A type whose values hold
-// references into the scene also says how a copy re-points them (static void Copy(from, to, map));
-// every other value is copied by assignment.
+// How values of one type are read from a scene file (static bool Read(j, out, ctx)) and printed back
+// (static void Write(value, Json& out), which sets `out`). A type whose values hold references into the
+// scene also says how a copy re-points them (static void Copy(from, to, map)); every other value is
+// copied by assignment.
 template <class T>
 struct FieldTraits;
 
@@ -91,61 +106,66 @@ template <>
 struct FieldTraits<int> {
     static constexpr const char* kind = "int";
     static bool Read(const Json& j, int& out, LoadContext& ctx);
-    static Json Write(int v) { return v; }
+    static void Write(int v, Json& out);
 };
 template <>
 struct FieldTraits<float> {
     static constexpr const char* kind = "number";
     static bool Read(const Json& j, float& out, LoadContext& ctx);
-    static Json Write(float v) { return v; }
+    static void Write(float v, Json& out);
 };
 template <>
 struct FieldTraits<bool> {
     static constexpr const char* kind = "bool";
     static bool Read(const Json& j, bool& out, LoadContext& ctx);
-    static Json Write(bool v) { return v; }
+    static void Write(bool v, Json& out);
 };
 template <>
 struct FieldTraits<std::string> {
     static constexpr const char* kind = "text";
     static bool Read(const Json& j, std::string& out, LoadContext& ctx);
-    static Json Write(const std::string& v) { return v; }
+    static void Write(const std::string& v, Json& out);
 };
 template <>
 struct FieldTraits<std::optional<std::string>> {
     static constexpr const char* kind = "text or null";
     static bool Read(const Json& j, std::optional<std::string>& out, LoadContext& ctx);
-    static Json Write(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
+    static void Write(const std::optional<std::string>& v, Json& out);
 };
 template <>
 struct FieldTraits<Vector2> {
     static constexpr const char* kind = "vector [x, y]";
     static bool Read(const Json& j, Vector2& out, LoadContext& ctx);
-    static Json Write(Vector2 v) { return Json::array({v.x, v.y}); }
+    static void Write(Vector2 v, Json& out);
 };
 template <>
 struct FieldTraits<Vector3> {
     static constexpr const char* kind = "vector [x, y, z]";
     static bool Read(const Json& j, Vector3& out, LoadContext& ctx);
-    static Json Write(Vector3 v) { return Json::array({v.x, v.y, v.z}); }
+    static void Write(Vector3 v, Json& out);
 };
 template <>
 struct FieldTraits<Color> {
     static constexpr const char* kind = "colour [r, g, b, a] or \"#rrggbb[aa]\"";
     static bool Read(const Json& j, Color& out, LoadContext& ctx);
-    static Json Write(Color c) { return Json::array({c.r, c.g, c.b, c.a}); }
+    static void Write(Color v, Json& out);
 };
 
 // Reads a node path (or null, which clears `out` through `clear`) and resolves it once the tree is built.
 bool ReadNodeReference(const Json& j, LoadContext& ctx, const std::function<void()>& clear,
                        std::function<std::string(GameObject*)> assign);
+// The same for a reference to a component: `assign` returns false when the node has none of its type.
+bool ReadComponentReference(const Json& j, LoadContext& ctx, const std::function<void()>& clear,
+                            std::function<bool(GameObject*)> assign);
+// The path of `node`, or null for none.
+void WriteNodePath(const GameObject* node, Json& out);
 
 // A reference to a node: its path (null for none).
 template <>
 struct FieldTraits<Ref<GameObject>> {
     static constexpr const char* kind = "node path";
     static bool Read(const Json& j, Ref<GameObject>& out, LoadContext& ctx);
-    static Json Write(const Ref<GameObject>& v);
+    static void Write(const Ref<GameObject>& v, Json& out);
     static void Copy(const Ref<GameObject>& from, Ref<GameObject>& to, const CloneMap& map) {
         GameObject* copy = map.Find(from.get());
         to = copy ? copy : from.get();
@@ -158,17 +178,15 @@ requires std::is_base_of_v<Component, C>
 struct FieldTraits<Ref<C>> {
     static constexpr const char* kind = "node path";
     static bool Read(const Json& j, Ref<C>& out, LoadContext& ctx) {
-        return ReadNodeReference(
+        return ReadComponentReference(
             j, ctx, [&out] { out = nullptr; },
-            [&out,
-             path = j.is_string() ? j.get<std::string>() : std::string()](GameObject* go) -> std::string {
+            [&out](GameObject* go) {
                 C* c = go->GetComponent<C>();
-                if (!c) return "node \"" + path + "\" has no component of the referenced type";
-                out = c;
-                return "";
+                if (c) out = c;
+                return c != nullptr;
             });
     }
-    static Json Write(const Ref<C>& v) { return v ? Json(v->gameObject()->Path()) : Json(nullptr); }
+    static void Write(const Ref<C>& v, Json& out) { WriteNodePath(v ? v->gameObject() : nullptr, out); }
     static void Copy(const Ref<C>& from, Ref<C>& to, const CloneMap& map) {
         Component* copy = map.Find(static_cast<const Component*>(from.get()));
         to = copy ? ComponentAs<C>(copy) : from.get();
@@ -179,20 +197,17 @@ template <class T>
 struct FieldTraits<std::vector<T>> {
     static constexpr const char* kind = "list";
     static bool Read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
-        if (!j.is_array()) {
-            ctx.Error(std::string("expected a list of ") + FieldTraits<T>::kind);
-            return false;
-        }
+        size_t size = 0;
+        if (!JsonListSize(j, FieldTraits<T>::kind, ctx, size)) return false;
         out.clear();
-        out.resize(j.size());  // sized first: deferred references keep pointing at their element
+        out.resize(size);  // sized first: deferred references keep pointing at their element
         bool ok = true;
-        for (size_t i = 0; i < j.size(); ++i) ok = FieldTraits<T>::Read(j[i], out[i], ctx) && ok;
+        for (size_t i = 0; i < size; ++i) ok = FieldTraits<T>::Read(JsonListItem(j, i), out[i], ctx) && ok;
         return ok;
     }
-    static Json Write(const std::vector<T>& v) {
-        Json a = Json::array();
-        for (const T& e : v) a.push_back(FieldTraits<T>::Write(e));
-        return a;
+    static void Write(const std::vector<T>& v, Json& out) {
+        SetJsonList(out);
+        for (const T& e : v) FieldTraits<T>::Write(e, AppendJsonItem(out));
     }
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& map) {
         to.resize(from.size());
@@ -200,11 +215,25 @@ struct FieldTraits<std::vector<T>> {
     }
 };
 
+// Prints a value as JSON: write(args...) gives the JSON value (callable where "core/json.h" is included).
+template <class... A>
+class JsonWriter {
+  public:
+    JsonWriter() = default;
+    explicit JsonWriter(std::function<void(A..., Json&)> write) : write_(std::move(write)) {}
+    Json operator()(A... args) const;
+
+  private:
+    std::function<void(A..., Json&)> write_;
+};
+extern template class JsonWriter<const Component*>;
+extern template class JsonWriter<>;
+
 struct FieldInfo {
     std::string name;
     std::string kind;
     std::function<bool(Component*, const Json&, LoadContext&)> read;
-    std::function<Json(const Component*)> write;
+    JsonWriter<const Component*> write;
     // Sets the field of `to` (a copy of `from`, of the same type) to the value of `from`'s.
     std::function<void(const Component* from, Component* to, const CloneMap&)> copy;
 };
@@ -246,7 +275,7 @@ struct RecordFieldInfo {
     std::string name;
     std::string kind;
     std::function<bool(const Json&, LoadContext&)> read;
-    std::function<Json()> write;
+    JsonWriter<> write;
 };
 
 // A plain shared object registered by name with its fields (BD_REGISTER_RECORD).
@@ -271,6 +300,10 @@ class Registry {
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
     std::map<std::string, std::unique_ptr<RecordInfo>, std::less<>> records_;
 };
+
+// A binding's arguments: null for a parameterless method, else a list of `count` values; false after
+// reporting a mismatch.
+bool CheckArgumentCount(const Json& args, size_t count, LoadContext& ctx);
 
 // How a method parameter of type A is held by a binding: by value, with raw pointers to nodes and
 // components held as references (so a destroyed target reads as null when the call is made).
@@ -298,7 +331,9 @@ class TypeBuilder {
             [member](Component* c, const Json& j, LoadContext& ctx) {
                 return FieldTraits<F>::Read(j, static_cast<T*>(c)->*member, ctx);
             },
-            [member](const Component* c) { return FieldTraits<F>::Write(static_cast<const T*>(c)->*member); },
+            JsonWriter<const Component*>([member](const Component* c, Json& out) {
+                FieldTraits<F>::Write(static_cast<const T*>(c)->*member, out);
+            }),
             [member](const Component* from, Component* to, const CloneMap& map) {
                 CopyFieldValue(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, map);
             }});
@@ -343,10 +378,7 @@ class TypeBuilder {
         info.name = std::move(name);
         info.call = call;
         info.bind = [call](const Json& args, LoadContext& ctx) -> std::function<void(Component*)> {
-            if (!args.is_null()) {
-                ctx.Error("this method takes no argument");
-                return {};
-            }
+            if (!CheckArgumentCount(args, 0, ctx)) return {};
             return call;
         };
         info_.methods.push_back(std::move(info));
@@ -360,18 +392,16 @@ class TypeBuilder {
         info.argKinds = {FieldTraits<typename BindingArg<A>::Stored>::kind...};
         info.bind = [call](const Json& args, LoadContext& ctx) -> std::function<void(Component*)> {
             using Values = std::tuple<typename BindingArg<A>::Stored...>;
-            if (!args.is_array() || args.size() != sizeof...(A)) {
-                ctx.Error("expected " + std::to_string(sizeof...(A)) + " argument" +
-                          (sizeof...(A) == 1 ? "" : "s"));
-                return {};
-            }
+            if (!CheckArgumentCount(args, sizeof...(A), ctx)) return {};
             // Held by the binding; references among the values are filled in when the tree is resolved.
             auto values = std::make_shared<Values>();
             bool ok = true;
             std::apply(
                 [&](auto&... v) {
                     size_t i = 0;
-                    ((ok = FieldTraits<std::remove_cvref_t<decltype(v)>>::Read(args[i++], v, ctx) && ok),
+                    ((ok = FieldTraits<std::remove_cvref_t<decltype(v)>>::Read(JsonListItem(args, i++), v,
+                                                                               ctx) &&
+                           ok),
                      ...);
                 },
                 *values);
@@ -411,12 +441,14 @@ class RecordBuilder {
 
     template <class F>
     RecordBuilder& Field(std::string name, F T::*member) {
-        info_.fields.push_back(RecordFieldInfo{
-            name, FieldTraits<F>::kind,
-            [member, instance = instance_](const Json& j, LoadContext& ctx) {
-                return FieldTraits<F>::Read(j, instance()->*member, ctx);
-            },
-            [member, instance = instance_] { return FieldTraits<F>::Write(instance()->*member); }});
+        info_.fields.push_back(
+            RecordFieldInfo{name, FieldTraits<F>::kind,
+                            [member, instance = instance_](const Json& j, LoadContext& ctx) {
+                                return FieldTraits<F>::Read(j, instance()->*member, ctx);
+                            },
+                            JsonWriter<>([member, instance = instance_](Json& out) {
+                                FieldTraits<F>::Write(instance()->*member, out);
+                            })});
         return *this;
     }
 

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "core/game_object.h"
+#include "core/json.h"
 #include "core/log.h"
 #include "core/reflection.h"
-#include "core/scene_paths.h"
 #include "core/time.h"
 #include "render/animated_color.h"
+#include "scene/scene_paths.h"
 
 BD_REGISTER_COMPONENT(Animator) {
     r.Field("controller", &Animator::controller);
@@ -227,8 +228,8 @@ bool FieldTraits<AnimationClip>::Read(const Json& j, AnimationClip& out, LoadCon
     return ok;
 }
 
-Json FieldTraits<AnimationClip>::Write(const AnimationClip& clip) {
-    return Json{
+void FieldTraits<AnimationClip>::Write(const AnimationClip& clip, Json& out) {
+    out = Json{
         {"name", clip.name}, {"loop", clip.loop}, {"length", clip.length()}, {"tracks", clip.tracks.size()}};
 }
 

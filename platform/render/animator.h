@@ -103,6 +103,6 @@ template <>
 struct FieldTraits<AnimationClip> {
     static constexpr const char* kind = "animation clip {\"name\", \"loop\", \"tracks\", \"events\"}";
     static bool Read(const Json& j, AnimationClip& out, LoadContext& ctx);
-    static Json Write(const AnimationClip& clip);
+    static void Write(const AnimationClip& clip, Json& out);
     static void Copy(const AnimationClip& from, AnimationClip& to, const CloneMap& map);
 };

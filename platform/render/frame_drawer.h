@@ -3,8 +3,8 @@
 // camera, then the overlay (the UI, which registers itself here because render cannot depend on ui, and
 // which may put canvases among the world items), then the top overlay (test ads) — and draws it on a
 // backend.
-#include "render/draw_list.h"
-#include "render/render_backend.h"
+#include "drawing/draw_list.h"
+#include "drawing/render_backend.h"
 
 class FrameDrawer {
   public:

@@ -3,7 +3,7 @@
 // rotation, scale, mirroring by a negative scale) followed by an output map. Skew from non-uniform
 // scale under a rotated parent is not kept.
 #include "core/transform.h"
-#include "render/draw_list.h"
+#include "drawing/draw_list.h"
 
 // `min` and `size` give the rectangle in the node's local plane (y up). The flips mirror it about the
 // node's origin (the sprite's pivot), as a sprite renderer's flipX and flipY do. Fills the item's dest,

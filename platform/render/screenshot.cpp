@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "drawing/render_backend.h"
 #include "render/frame_drawer.h"
-#include "render/render_backend.h"
 
 namespace {
 struct Offscreen {

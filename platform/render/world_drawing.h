@@ -5,7 +5,7 @@
 // particles of each ParticleSystem are drawn at the system's sorting layer and order. Items entirely
 // outside the viewport are left out.
 #include "core/math.h"
-#include "render/draw_list.h"
+#include "drawing/draw_list.h"
 
 class Camera;
 

@@ -1,3 +1,4 @@
+#include "core/json.h"
 #include "resources/resources.h"
 
 namespace {
@@ -20,8 +21,8 @@ bool FieldTraits<Sprite*>::Read(const Json& j, Sprite*& out, LoadContext& ctx) {
     return true;
 }
 
-Json FieldTraits<Sprite*>::Write(const Sprite* v) {
-    return v ? Json(v->path()) : Json(nullptr);
+void FieldTraits<Sprite*>::Write(const Sprite* v, Json& out) {
+    out = v ? Json(v->path()) : Json(nullptr);
 }
 
 bool FieldTraits<Texture*>::Read(const Json& j, Texture*& out, LoadContext& ctx) {
@@ -31,6 +32,6 @@ bool FieldTraits<Texture*>::Read(const Json& j, Texture*& out, LoadContext& ctx)
     return true;
 }
 
-Json FieldTraits<Texture*>::Write(const Texture* v) {
-    return v ? Json(v->path()) : Json(nullptr);
+void FieldTraits<Texture*>::Write(const Texture* v, Json& out) {
+    out = v ? Json(v->path()) : Json(nullptr);
 }

@@ -47,11 +47,11 @@ template <>
 struct FieldTraits<Sprite*> {
     static constexpr const char* kind = "sprite path or null";
     static bool Read(const Json& j, Sprite*& out, LoadContext& ctx);
-    static Json Write(const Sprite* v);
+    static void Write(const Sprite* v, Json& out);
 };
 template <>
 struct FieldTraits<Texture*> {
     static constexpr const char* kind = "texture path or null";
     static bool Read(const Json& j, Texture*& out, LoadContext& ctx);
-    static Json Write(const Texture* v);
+    static void Write(const Texture* v, Json& out);
 };

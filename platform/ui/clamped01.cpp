@@ -1,5 +1,7 @@
 #include "ui/clamped01.h"
 
+#include "core/json.h"
+
 bool FieldTraits<Clamped01>::Read(const Json& j, Clamped01& out, LoadContext& ctx) {
     float value = 0;
     if (!NumberToFloat(j, value)) {
@@ -8,4 +10,8 @@ bool FieldTraits<Clamped01>::Read(const Json& j, Clamped01& out, LoadContext& ct
     }
     out = value;
     return true;
+}
+
+void FieldTraits<Clamped01>::Write(Clamped01 v, Json& out) {
+    out = static_cast<float>(v);
 }

@@ -25,5 +25,5 @@ template <>
 struct FieldTraits<Clamped01> {
     static constexpr const char* kind = "number from 0 to 1";
     static bool Read(const Json& j, Clamped01& out, LoadContext& ctx);
-    static Json Write(Clamped01 v) { return static_cast<float>(v); }
+    static void Write(Clamped01 v, Json& out);
 };

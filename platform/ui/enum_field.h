@@ -10,17 +10,17 @@ template <NamedEnum E>
 struct FieldTraits<E> {
     static constexpr const char* kind = EnumNames<E>::kind;
     static bool Read(const Json& j, E& out, LoadContext& ctx) {
-        if (j.is_string())
-            if (const std::optional<E> value = ValueIn(EnumNames<E>::items, j.get<std::string>())) {
+        if (const std::string* name = JsonText(j))
+            if (const std::optional<E> value = ValueIn(EnumNames<E>::items, *name)) {
                 out = *value;
                 return true;
             }
         ctx.Error(std::string("expected a ") + kind);
         return false;
     }
-    static Json Write(E v) {
+    static void Write(E v, Json& out) {
         for (const auto& [value, name] : EnumNames<E>::items)
-            if (value == v) return std::string(name);
-        return nullptr;
+            if (value == v) return SetJsonText(out, name);
+        SetJsonNull(out);
     }
 };

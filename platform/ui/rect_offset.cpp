@@ -1,5 +1,7 @@
 #include "ui/rect_offset.h"
 
+#include "core/json.h"
+
 bool FieldTraits<RectOffset>::Read(const Json& j, RectOffset& out, LoadContext& ctx) {
     static constexpr const char* names[] = {"left", "right", "top", "bottom"};
     RectOffset read;
@@ -23,4 +25,8 @@ bool FieldTraits<RectOffset>::Read(const Json& j, RectOffset& out, LoadContext& 
     }
     out = read;
     return true;
+}
+
+void FieldTraits<RectOffset>::Write(const RectOffset& v, Json& out) {
+    out = Json::array({v.left, v.right, v.top, v.bottom});
 }

@@ -14,5 +14,5 @@ template <>
 struct FieldTraits<RectOffset> {
     static constexpr const char* kind = "padding [left, right, top, bottom]";
     static bool Read(const Json& j, RectOffset& out, LoadContext& ctx);
-    static Json Write(const RectOffset& v) { return Json::array({v.left, v.right, v.top, v.bottom}); }
+    static void Write(const RectOffset& v, Json& out);
 };

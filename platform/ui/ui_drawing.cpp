@@ -7,7 +7,7 @@
 #include "core/engine.h"
 #include "core/game_object.h"
 #include "core/time.h"
-#include "render/draw_list.h"
+#include "drawing/draw_list.h"
 #include "render/frame_drawer.h"
 #include "render/quad_placement.h"
 #include "render/sorting_layer.h"

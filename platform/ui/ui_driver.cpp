@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/game_object.h"
+#include "core/json.h"
 #include "render/camera.h"
 #include "render/screen.h"
 #include "render/sprite_renderer.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
-#include "render/draw_list.h"
+#include "drawing/draw_list.h"
 #include "render/screen.h"
 
 namespace {

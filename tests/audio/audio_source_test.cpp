@@ -7,6 +7,7 @@
 #include "audio/audio_engine.h"
 #include "core/engine.h"
 #include "core/game_object.h"
+#include "core/json.h"
 #include "core/log.h"
 #include "pack_files.h"
 
@@ -116,11 +117,11 @@ TEST_F(AudioSourceTest, ClipFieldReadsClipNamesMissingClipsAsNothingAndRejectsOt
     AudioClip* clip = nullptr;
     EXPECT_TRUE(FieldTraits<AudioClip*>::Read(Json("leftIcons"), clip, ctx));
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(FieldTraits<AudioClip*>::Write(clip), Json("leftIcons"));
+    EXPECT_EQ(FieldJson(clip), Json("leftIcons"));
     EXPECT_TRUE(FieldTraits<AudioClip*>::Read(Json("noSuchClip"), clip, ctx));
     EXPECT_EQ(clip, nullptr);
     EXPECT_TRUE(FieldTraits<AudioClip*>::Read(Json(nullptr), clip, ctx));
-    EXPECT_EQ(FieldTraits<AudioClip*>::Write(clip), Json(nullptr));
+    EXPECT_EQ(FieldJson(clip), Json(nullptr));
     EXPECT_TRUE(ctx.errors.empty());
     EXPECT_FALSE(FieldTraits<AudioClip*>::Read(Json(3), clip, ctx));
     EXPECT_EQ(ctx.errors, std::vector<std::string>{"expected a clip name (text) or null"});

@@ -22,9 +22,9 @@
 #include "core/game_object.h"
 #include "ratio_reporter.h"
 #include "render/camera.h"
-#include "render/draw_list.h"
+#include "drawing/draw_list.h"
 #include "render/frame_drawer.h"
-#include "render/render_backend.h"
+#include "drawing/render_backend.h"
 #include "render/sprite_renderer.h"
 #include "resources/sprite.h"
 

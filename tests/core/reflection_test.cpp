@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/event.h"
 #include "core/game_object.h"
+#include "core/json.h"
 #include "core/reflection.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "audio/audio_engine.h"
 #include "core/engine.h"
 #include "core/log.h"
-#include "core/scene_file.h"
 #include "render/screen.h"
+#include "scene/scene_file.h"
 #include "ui/event_system.h"
 #include "ui/input.h"
 

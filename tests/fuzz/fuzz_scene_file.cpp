@@ -6,9 +6,9 @@
 
 #include "core/engine.h"
 #include "core/log.h"
-#include "core/scene_file.h"
-#include "core/scene_loader.h"
 #include "fuzz_files.h"
+#include "scene/scene_file.h"
+#include "scene/scene_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (Debug::SetEcho(false), true);

@@ -9,8 +9,8 @@
 #include "audio/audio_engine.h"
 #include "core/engine.h"
 #include "core/log.h"
-#include "core/scene_file.h"
 #include "core/scene_manager.h"
+#include "scene/scene_file.h"
 #include "sdk/event_analytics.h"
 #include "storage/player_prefs.h"
 

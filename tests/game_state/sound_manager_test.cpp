@@ -5,6 +5,7 @@
 #include "Scripts/SoundManager.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
+#include "core/json.h"
 #include "core/reflection.h"
 #include "game_state_fixture.h"
 

@@ -9,10 +9,10 @@
 #include "core/engine.h"
 #include "core/log.h"
 #include "core/random.h"
-#include "core/scene_file.h"
 #include "core/scene_manager.h"
 #include "render/screen.h"
 #include "resources/resources.h"
+#include "scene/scene_file.h"
 #include "services/application.h"
 #include "storage/player_prefs.h"
 

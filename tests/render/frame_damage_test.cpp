@@ -1,6 +1,6 @@
 // The damage of a frame: rectangles inside the output that do not overlap and cover every call that
 // differs from the frame before (its old and its new place), few of them, or the whole output.
-#include "render/frame_damage.h"
+#include "drawing/frame_damage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/json.h"
 #include "core/reflection.h"
 #include "render/animator.h"
 #include "render/camera.h"

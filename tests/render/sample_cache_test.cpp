@@ -1,6 +1,6 @@
 // The sample cache: which copies it takes samples of and when, that a redirected copy draws the copy's own
 // bytes, and that it lets go of samples that can no longer be drawn.
-#include "render/sample_cache.h"
+#include "drawing/sample_cache.h"
 
 #include <gtest/gtest.h>
 

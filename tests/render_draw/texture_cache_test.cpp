@@ -1,7 +1,7 @@
 // The texture cache off the frame's critical path: a new level of a picture is made on a worker while
 // an uploaded level stands in, and pictures asked for ahead are uploaded before their first draw
 // (a render target only once something was drawn into it).
-#include "render/texture_cache.h"
+#include "drawing/texture_cache.h"
 
 #include <unistd.h>
 

@@ -2,6 +2,7 @@
 
 #include "../storage/temp_dir.h"
 #include "core/engine.h"
+#include "core/json.h"
 #include "core/log.h"
 #include "png_files.h"
 #include "resources/resources.h"

@@ -10,8 +10,8 @@
 
 #include "../support/unprivileged.h"
 #include "core/engine.h"
-#include "core/scene_file.h"
 #include "core/scene_manager.h"
+#include "scene/scene_file.h"
 #include "scene_fixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
+#include "core/json.h"
 #include "core/reflection.h"
 #include "core/scene_manager.h"
 #include "scene_fixture.h"

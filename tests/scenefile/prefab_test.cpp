@@ -3,7 +3,7 @@
 
 #include "core/engine.h"
 #include "core/log.h"
-#include "core/scene_file.h"
+#include "scene/scene_file.h"
 #include "scene_fixture.h"
 
 namespace {

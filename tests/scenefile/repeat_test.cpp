@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
-#include "core/scene_expand.h"
+#include "core/json.h"
+#include "scene/scene_expand.h"
 #include "scene_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "core/engine.h"
 #include "core/log.h"
-#include "core/scene_file.h"
 #include "core/scene_manager.h"
-#include "core/scene_paths.h"
+#include "scene/scene_file.h"
+#include "scene/scene_paths.h"
 
 void SceneFileTest::SetUp() {
     Engine::Instance().Reset();

@@ -9,8 +9,8 @@
 #include "core/engine.h"
 #include "core/game_object.h"
 #include "core/log.h"
-#include "core/scene_file.h"
 #include "core/scene_manager.h"
+#include "scene/scene_file.h"
 
 namespace {
 

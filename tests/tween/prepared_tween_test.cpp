@@ -9,8 +9,8 @@
 
 #include "core/game_object.h"
 #include "core/reflection.h"
-#include "core/scene_file.h"
 #include "core/scene_manager.h"
+#include "scene/scene_file.h"
 #include "tween/dotween_animation.h"
 #include "tween/tween.h"
 #include "tween/tween_targets.h"

@@ -1,4 +1,5 @@
 // UI components as scene files set them: through the registry, by field name and value.
+#include "core/json.h"
 #include "core/reflection.h"
 #include "ui/grid_layout_group.h"
 #include "ui/horizontal_or_vertical_layout_group.h"

@@ -1,5 +1,6 @@
 #include "ui/ui_driver.h"
 
+#include "core/json.h"
 #include "render/camera.h"
 #include "ui/box_collider_2d.h"
 #include "ui/button.h"

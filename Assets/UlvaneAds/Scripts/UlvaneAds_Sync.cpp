@@ -21,14 +21,14 @@ void UlvaneAds::SyncApp() {
     data["appName"] = appName;
     data["bundleIdentifier"] = bundleIdentifier;
     data["appleId"] = appleId;
-    data["platform"] = FieldTraits<Platform>::Write(platform);
-    data["adShowMechanism"] = FieldTraits<AdShowMechanism>::Write(adShowMechanism);
+    data["platform"] = FieldJson(platform);
+    data["adShowMechanism"] = FieldJson(adShowMechanism);
     data["stopShowingAds"] = stopShowingAds;
     data["useTestAds"] = useTestAds;
-    data["appOpenAd"] = FieldTraits<AppOpenAdNetwork>::Write(appOpenAd);
-    data["placements"] = FieldTraits<std::vector<Placement>>::Write(placements);
-    data["settings"] = FieldTraits<Settings>::Write(settings);
-    data["adIds"] = FieldTraits<AdIds>::Write(adIds);
+    data["appOpenAd"] = FieldJson(appOpenAd);
+    data["placements"] = FieldJson(placements);
+    data["settings"] = FieldJson(settings);
+    data["adIds"] = FieldJson(adIds);
     const WebResponse r =
         WebClient::PostForm(base + "/api/push-app-data.php", {{"data", data.dump()}}, kSyncTimeout);
     if (!r.error.empty()) {

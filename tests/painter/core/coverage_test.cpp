@@ -5,6 +5,7 @@
 #include "Painter/PaintV1/Script/Core/ShaderField.h"
 #include "Painter/PaintV1/Script/EarseDemo/EarseController.h"
 #include "core/engine.h"
+#include "core/json.h"
 #include "painter_fixture.h"
 #include "ui/input.h"
 
@@ -146,8 +147,7 @@ TEST_F(CoverageTest, SceneValuesOfPointSetsAndShaders) {
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->checkPoints, (std::vector<Vector2>{{-0.04f, 0}, {0, 0.5f}}));
     std::shared_ptr<ScribbleCheckData> again;  // written back, it reads as the same set
-    ASSERT_TRUE(FieldTraits<std::shared_ptr<ScribbleCheckData>>::Read(
-        FieldTraits<std::shared_ptr<ScribbleCheckData>>::Write(data), again, ctx));
+    ASSERT_TRUE(FieldTraits<std::shared_ptr<ScribbleCheckData>>::Read(FieldJson(data), again, ctx));
     EXPECT_EQ(again->checkPoints, data->checkPoints);
     EXPECT_EQ(again->gridSize, (Vector2{4, 4}));
 
@@ -165,7 +165,7 @@ TEST_F(CoverageTest, SceneValuesOfPointSetsAndShaders) {
 
     const Shader* shader = nullptr;
     ASSERT_TRUE(FieldTraits<const Shader*>::Read(Json("Scribble"), shader, ctx));
-    EXPECT_EQ(FieldTraits<const Shader*>::Write(shader), Json("Scribble"));
+    EXPECT_EQ(FieldJson(shader), Json("Scribble"));
     EXPECT_FALSE(FieldTraits<const Shader*>::Read(Json("Nope"), shader, ctx));
     EXPECT_NE(ctx.errors.back().find("\"Nope\""), std::string::npos);
 }

@@ -2,11 +2,11 @@
 // scratches the cover and moves the progress, and RESET puts the cover back.
 #include "Painter/PaintV1/Script/Core/PaintCompleteChecker.h"
 #include "core/engine.h"
-#include "core/scene_file.h"
 #include "core/scene_manager.h"
 #include "paint/paint_canvas.h"
 #include "painter_fixture.h"
 #include "resources/resources.h"
+#include "scene/scene_file.h"
 #include "ui/button.h"
 #include "ui/input.h"
 #include "ui/text.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <tuple>
 
-#include "core/reflection.h"
+#include "core/json.h"
 
 template <class R, class F>
 struct RecordMember {
@@ -57,13 +57,8 @@ bool ReadRecord(const Json& j, R& out, LoadContext& ctx, const char* kind) {
 template <class R>
 Json WriteRecord(const R& record) {
     Json j = Json::object();
-    std::apply(
-        [&](const auto&... member) {
-            ((j[member.name] = FieldTraits<typename std::remove_cvref_t<decltype(member)>::Type>::Write(
-                  record.*member.ptr)),
-             ...);
-        },
-        R::kMembers);
+    std::apply([&](const auto&... member) { ((j[member.name] = FieldJson(record.*member.ptr)), ...); },
+               R::kMembers);
     return j;
 }
 
@@ -76,5 +71,5 @@ requires requires {
 struct FieldTraits<R> {
     static constexpr const char* kind = R::kKind;
     static bool Read(const Json& j, R& out, LoadContext& ctx) { return ReadRecord(j, out, ctx, kind); }
-    static Json Write(const R& v) { return WriteRecord(v); }
+    static void Write(const R& v, Json& out) { out = WriteRecord(v); }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/json.h"
 #include "core/log.h"
 #include "resources/resources.h"
 
@@ -117,9 +118,13 @@ bool FieldTraits<std::shared_ptr<ScribbleCheckData>>::Read(const Json& j,
                                                              : ReadSaved(j, out, ctx);
 }
 
-Json FieldTraits<std::shared_ptr<ScribbleCheckData>>::Write(const std::shared_ptr<ScribbleCheckData>& v) {
-    if (!v) return nullptr;
+void FieldTraits<std::shared_ptr<ScribbleCheckData>>::Write(const std::shared_ptr<ScribbleCheckData>& v,
+                                                            Json& out) {
+    if (!v) {
+        out = nullptr;
+        return;
+    }
     Json points = Json::array();
     for (const Vector2& p : v->checkPoints) points.push_back(Json::array({p.x, p.y}));
-    return Json{{"gridSize", Json::array({v->gridSize.x, v->gridSize.y})}, {"checkPoints", points}};
+    out = Json{{"gridSize", Json::array({v->gridSize.x, v->gridSize.y})}, {"checkPoints", points}};
 }

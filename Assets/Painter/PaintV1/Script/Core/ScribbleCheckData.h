@@ -38,5 +38,5 @@ struct FieldTraits<std::shared_ptr<ScribbleCheckData>> {
         "check points {\"gridSize\": [gx, gy], \"checkPoints\": [[x, y], ...]}, "
         "{\"texture\": PATH, \"penTexture\": PATH, \"brushScale\": S, \"minAlpha\": A} or null";
     static bool Read(const Json& j, std::shared_ptr<ScribbleCheckData>& out, LoadContext& ctx);
-    static Json Write(const std::shared_ptr<ScribbleCheckData>& v);
+    static void Write(const std::shared_ptr<ScribbleCheckData>& v, Json& out);
 };

@@ -1,4 +1,5 @@
 #include "Painter/PaintV1/Script/Core/ShaderField.h"
+#include "core/json.h"
 
 bool FieldTraits<const Shader*>::Read(const Json& j, const Shader*& out, LoadContext& ctx) {
     if (j.is_null()) {
@@ -16,6 +17,6 @@ bool FieldTraits<const Shader*>::Read(const Json& j, const Shader*& out, LoadCon
     return false;
 }
 
-Json FieldTraits<const Shader*>::Write(const Shader* v) {
-    return v ? Json(v->name()) : Json(nullptr);
+void FieldTraits<const Shader*>::Write(const Shader* v, Json& out) {
+    out = v ? Json(v->name()) : Json(nullptr);
 }

@@ -8,5 +8,5 @@ template <>
 struct FieldTraits<const Shader*> {
     static constexpr const char* kind = "shader name (\"Paint\", \"Scribble\") or null";
     static bool Read(const Json& j, const Shader*& out, LoadContext& ctx);
-    static Json Write(const Shader* v);
+    static void Write(const Shader* v, Json& out);
 };

@@ -1,4 +1,4 @@
-#include "core/scene_file.h"
+#include "scene/scene_file.h"
 
 #include <unistd.h>
 
@@ -7,10 +7,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/json.h"
 #include "core/log.h"
-#include "core/scene_documents.h"
-#include "core/scene_loader.h"
 #include "core/scene_manager.h"
+#include "scene/scene_documents.h"
+#include "scene/scene_loader.h"
 
 namespace {
 std::string& Root() {

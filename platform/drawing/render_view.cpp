@@ -1,4 +1,4 @@
-#include "render/render_view.h"
+#include "drawing/render_view.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/reflection.h"
+#include "core/json.h"
 
 constexpr int kMaxJsonDepth = 256;
 

@@ -1,4 +1,4 @@
-#include "render/texture_cache.h"
+#include "drawing/texture_cache.h"
 
 #include <algorithm>
 #include <cstring>

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/reflection.h"
-#include "core/scene_expand.h"
+#include "scene/scene_expand.h"
 
 namespace scenefile {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/math.h"
-#include "render/render_view.h"
+#include "drawing/render_view.h"
 #include "resources/texture.h"
 
 // A corner of a textured triangle: output pixels, tint, and texture coordinates (0 to 1 across the whole

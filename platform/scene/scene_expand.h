@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/reflection.h"
+#include "core/json.h"
 
 namespace scenefile {
 

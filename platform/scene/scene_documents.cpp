@@ -1,6 +1,6 @@
-#include "core/scene_documents.h"
+#include "scene/scene_documents.h"
 
-#include "core/json_reader.h"
+#include "scene/json_reader.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "core/json_reader.h"
+#include "scene/json_reader.h"
 
 #include <memory>
 #include <unordered_set>

@@ -1,4 +1,4 @@
-#include "core/scene_paths.h"
+#include "scene/scene_paths.h"
 
 #include "core/game_object.h"
 #include "core/path_segment.h"

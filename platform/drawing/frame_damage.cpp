@@ -1,4 +1,4 @@
-#include "render/frame_damage.h"
+#include "drawing/frame_damage.h"
 
 #include <algorithm>
 #include <cstddef>

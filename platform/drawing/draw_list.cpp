@@ -1,10 +1,10 @@
-#include "render/draw_list.h"
+#include "drawing/draw_list.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
-#include "render/fnv_hash.h"
+#include "drawing/fnv_hash.h"
 
 namespace {
 uint8_t Channel(float v) {

@@ -8,10 +8,10 @@
 // clipped to its clip rectangle.
 //
 // The surface keeps its picture between frames, so DrawChanged draws only the parts in which the frame
-// differs from the one drawn before (render/frame_damage.h), giving the same pixels as Draw, and the
+// differs from the one drawn before (drawing/frame_damage.h), giving the same pixels as Draw, and the
 // window shows only those parts. A window whose picture was lost or resized is drawn whole next.
-// Copies that stay where they are are drawn from their samples (render/sample_cache.h), and frames changed
-// only above a settled stack of layers from a backdrop of those layers (render/backdrop.h): both give the
+// Copies that stay where they are are drawn from their samples (drawing/sample_cache.h), and frames changed
+// only above a settled stack of layers from a backdrop of those layers (drawing/backdrop.h): both give the
 // same bytes at a fraction of the cost.
 #include <cstdint>
 #include <memory>
@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "drawing/backdrop.h"
+#include "drawing/draw_list.h"
+#include "drawing/frame_damage.h"
+#include "drawing/render_view.h"
+#include "drawing/sample_cache.h"
+#include "drawing/texture_cache.h"
 #include "raster/rasterizer.h"
-#include "render/backdrop.h"
-#include "render/draw_list.h"
-#include "render/frame_damage.h"
-#include "render/render_view.h"
-#include "render/sample_cache.h"
-#include "render/texture_cache.h"
 
 struct SDL_Surface;
 struct SDL_Window;
@@ -57,7 +57,7 @@ class RenderBackend {
     void DrawWholeNext();
     // How many DrawChanged frames were drawn whole, and how many in part.
     int wholeDraws() const { return wholeDraws_; }
-    // How many DrawChanged frames were drawn from the backdrop (render/backdrop.h).
+    // How many DrawChanged frames were drawn from the backdrop (drawing/backdrop.h).
     uint64_t backdropDraws() const { return backdrop_.uses(); }
     int partDraws() const { return partDraws_; }
     // The rectangles the last DrawChanged drew in part (none after a frame drawn whole or unchanged).

@@ -1,10 +1,10 @@
-#include "core/scene_expand.h"
+#include "scene/scene_expand.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "core/json_reader.h"
+#include "scene/json_reader.h"
 
 namespace scenefile {
 

@@ -1,10 +1,10 @@
-#include "render/sample_cache.h"
+#include "drawing/sample_cache.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "render/fnv_hash.h"
+#include "drawing/fnv_hash.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "render/backdrop.h"
+#include "drawing/backdrop.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "render/render_backend.h"
+#include "drawing/render_backend.h"
 
 #include <SDL.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "core/log.h"
-#include "render/fnv_hash.h"
+#include "drawing/fnv_hash.h"
 #include "resources/png_encode.h"
 
 static_assert(sizeof(DrawVertex) == sizeof(RasterVertex) &&
