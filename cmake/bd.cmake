@@ -2,11 +2,16 @@
 #
 # Engine and game libraries are shared libraries: components register their fields and methods from a
 # static object in their own source file, and a shared library always runs those initialisers, where a
-# static archive would drop object files that nothing references.
+# static archive would drop object files that nothing references. The web build has no shared libraries:
+# there they are static archives that the game links whole (cmake/web.cmake).
 
 function(bd_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} SHARED ${ARG_SOURCES})
+  if(EMSCRIPTEN)
+    add_library(${name} STATIC ${ARG_SOURCES})
+  else()
+    add_library(${name} SHARED ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${BD_PLATFORM_DIR} ${BD_ASSETS_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web build's libraries with emcc from Debian's own source packages, once:
 #   web_libs.sh PREFIX
-# installs SDL2, SDL2_image (PNG), SDL2_ttf (FreeType), SDL2_mixer (WAV), libpng, zlib and SQLite into
+# installs SDL2, SDL2_image (PNG), SDL2_ttf (FreeType, HarfBuzz), SDL2_mixer (WAV), libpng, zlib and
+# SQLite into
 # PREFIX (headers under include/, static libraries under lib/). A library already there (its stamp
 # file names the source version) is kept. The sources come from `apt-get source`, so nothing is
 # downloaded from outside Debian; emscripten's own "ports" are never used.
@@ -15,7 +16,7 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
 export EMCC_CFLAGS="-pthread"
 
 # The Debian source package of each library, in build order.
-libraries=(zlib libpng1.6 sqlite3 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
+libraries=(zlib libpng1.6 sqlite3 freetype harfbuzz libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
 
 source_version() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -1; }
 
@@ -77,8 +78,16 @@ build_sqlite3() {
 }
 
 build_freetype() {
-    cmake_lib "$1" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+    # zlib is the one built here (FreeType's own copy would clash with it).
+    cmake_lib "$1" -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+        -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
         -DFT_DISABLE_BROTLI=ON
+}
+
+# Text shaping for SDL2_ttf, as Debian builds it (with FreeType's font functions).
+build_harfbuzz() {
+    cmake_lib "$1" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF \
+        -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF
 }
 
 build_libsdl2() {
@@ -97,9 +106,10 @@ build_libsdl2-image() {
 }
 
 build_libsdl2-ttf() {
-    cmake_lib "$1" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF \
-        -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
-    write_pc SDL2_ttf "$(source_version libsdl2-ttf)" "-lSDL2_ttf -lfreetype" "-I\${includedir}/SDL2"
+    cmake_lib "$1" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=ON \
+        -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" \
+        -Dharfbuzz_INCLUDE_PATH="$prefix/include/harfbuzz" -Dharfbuzz_LIBRARY="$prefix/lib/libharfbuzz.a"
+    write_pc SDL2_ttf "$(source_version libsdl2-ttf)" "-lSDL2_ttf -lharfbuzz -lfreetype -lz" "-I\${includedir}/SDL2"
 }
 
 build_libsdl2-mixer() {

@@ -1,8 +1,6 @@
 #include "app/scenario_services.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "app/play_length.h"
 #include "core/time.h"
 #include "services/application.h"
 #include "services/date_time.h"
@@ -57,12 +55,9 @@ void AddServiceCommands(ScenarioPlayer::CommandTable& commands) {
             return;
         }
         if (args.starts_with("+")) {
-            double seconds = 0;
-            const char* end = args.data() + args.size();
-            auto [p, ec] = std::from_chars(args.data() + 1, end, seconds);
-            if (ec != std::errc() || p != end || !std::isfinite(seconds) || seconds < 0)
-                ScenarioFail("clock +SECONDS takes a number of seconds, 0 or more");
-            Clock().Set(Clock().Now().AddSeconds(seconds));
+            const std::optional<double> seconds = FiniteNumber(std::string_view(args).substr(1));
+            if (!seconds || *seconds < 0) ScenarioFail("clock +SECONDS takes a number of seconds, 0 or more");
+            Clock().Set(Clock().Now().AddSeconds(*seconds));
             return;
         }
         ScenarioFail("clock takes set TEXT or +SECONDS");

@@ -7,6 +7,7 @@
 
 #include "UlvaneAds/Scripts/HideDecision.h"
 #include "UlvaneAds/Scripts/UlvaneAds.h"
+#include "core/float_text.h"
 #include "core/log.h"
 
 using nlohmann::json;
@@ -59,9 +60,7 @@ std::optional<NumberText> ReadNumber(const json& value) {
     const std::string& raw = value.get_ref<const std::string&>();
     const std::string_view text = Trimmed(raw);
     double n = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(n))
-        return std::nullopt;
+    if (!FiniteDoubleFromText(text, n)) return std::nullopt;
     return NumberText{n, std::string(text)};
 }
 
