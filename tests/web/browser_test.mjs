@@ -130,7 +130,7 @@ try {
   // Once the menu's Play button has popped in: its centre, from canvas pixels (1080 x 1920, origin bottom
   // left) to the page's 540 x 960.
   const playShown = await page.waitForFunction(() => JSON.parse(window.bdRun("get /Canvas/PlayBtn")[0])
-    .localScale[0] === 1, null, { timeout: 30000, polling: 200 }).then(() => true, () => false);
+    .localScale?.[0] === 1, null, { timeout: 30000, polling: 200 }).then(() => true, () => false);
   check(playShown, "the menu's Play button pops in");
   const playNode = JSON.parse((await run("get /Canvas/PlayBtn"))[0]);
   const [x, y] = [playNode.pos[0] / 2, 960 - playNode.pos[1] / 2];
