@@ -127,17 +127,32 @@ try {
     window.bdRun("scene?")[0] === JSON.stringify({ scene: n }).replace(":", ": "), name, { timeout: 30000 })
     .then(() => true, () => false);
   check(await sceneIs("MainMenu"), "the page reaches the main menu by itself");
-  // Once the menu's Play button has popped in: its centre, from canvas pixels (1080 x 1920, origin bottom
-  // left) to the page's 540 x 960.
+  // A node's centre, from canvas pixels (1080 x 1920, origin bottom left) to the page's 540 x 960.
+  const centre = async (path) => {
+    const node = JSON.parse((await run(`get ${path}`))[0]);
+    return [node.pos[0] / 2, 960 - node.pos[1] / 2];
+  };
+  const tap = async ([tx, ty]) => {
+    await touch("touchStart", [[tx, ty]]);
+    await page.waitForTimeout(100);
+    await touch("touchEnd", []);
+    await page.waitForTimeout(300);
+  };
+  // Once the menu has settled (its Play button popped in): taps.
   const playShown = await page.waitForFunction(() => JSON.parse(window.bdRun("get /Canvas/PlayBtn")[0])
     .localScale?.[0] === 1, null, { timeout: 30000, polling: 200 }).then(() => true, () => false);
   check(playShown, "the menu's Play button pops in");
-  const playNode = JSON.parse((await run("get /Canvas/PlayBtn"))[0]);
-  const [x, y] = [playNode.pos[0] / 2, 960 - playNode.pos[1] / 2];
-  console.log(`Play at (${x}, ${y})`);
-  await touch("touchStart", [[x, y]]);
-  await page.waitForTimeout(100);
-  await touch("touchEnd", []);
+  // One tap is one press: the music switch (Volume 0 or absent: on) turns the music off, where a press
+  // doubled by the browser's emulated mouse events would turn it on again.
+  const volume = async () => (await run("prefs get Volume"))[0];
+  const volumeOff = '{"key": "Volume", "int": 1}';
+  const volumeBefore = await volume();
+  await tap(await centre("/Canvas/SocialBtns/Music"));
+  const volumeAfter = await volume();
+  check(volumeBefore !== volumeOff && volumeAfter === volumeOff, "a touch tap flips the music switch once",
+    `${volumeBefore} -> ${volumeAfter}`);
+
+  await tap(await centre("/Canvas/PlayBtn"));
   check(await sceneIs("SelectionScene"), "a touch tap on Play opens the mode selection");
 
   // The blush brush dragged by a finger over the cheek (the path of painting/blush.scenario).
