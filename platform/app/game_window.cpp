@@ -34,14 +34,14 @@ bool WindowAvailable(std::string& whyNot) {
     return true;
 }
 
-std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(bool highDensity, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL video does not start: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Window* sdlWindow =
-        SDL_CreateWindow("Bridal Duel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screenshot::kWidth,
-                         Screenshot::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* sdlWindow = SDL_CreateWindow(
+        "Bridal Duel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screenshot::kWidth,
+        Screenshot::kHeight, SDL_WINDOW_RESIZABLE | (highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
     std::unique_ptr<RenderBackend> backend = sdlWindow ? RenderBackend::ForWindow(sdlWindow, error) : nullptr;
     if (!backend) {
         if (sdlWindow) {

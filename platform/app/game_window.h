@@ -14,8 +14,9 @@
 class GameWindow {
   public:
     // Starts SDL's video and opens the window, 540 × 960 at first and resizable, with the player closing
-    // the test ads. Null (with `error`) when there is no window; SDL's video is then stopped again.
-    static std::unique_ptr<GameWindow> Open(std::string& error);
+    // the test ads; `highDensity`: in the display's own pixels where they are finer than its units. Null
+    // (with `error`) when there is no window; SDL's video is then stopped again.
+    static std::unique_ptr<GameWindow> Open(bool highDensity, std::string& error);
 
     GameWindow(SDL_Window* window, std::unique_ptr<RenderBackend> backend)
         : window_(window), backend_(std::move(backend)) {}

@@ -7,6 +7,7 @@
 //    still there.
 // 3. Real touch events (the DevTools protocol's, not mouse events) tap the menu's Play button and drag the
 //    blush brush over the cheek; the game's own state (its scene, the painter's canvas) shows they landed.
+// 4. On a high-density screen, turned to landscape, the picture fills its letterboxed 9:16 box.
 import { spawnSync } from "node:child_process";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
@@ -170,6 +171,26 @@ try {
   const after = JSON.parse((await run(painter))[0]);
   check(before.painted === 0 && after.painted > 0, "a touch drag of the brush paints the cheek",
     `painted before ${before.painted}, after ${after.painted}`);
+
+  // 4. A high-density screen (2 device pixels to the CSS pixel), then the window turned to landscape: the
+  // picture fills its 9:16 box between black bars, its lower part included.
+  const dense = await browser.newContext({ viewport: { width: 400, height: 800 }, deviceScaleFactor: 2 });
+  page = await openPage(dense, server.url, "");
+  await page.waitForFunction(() => window.bdRun !== undefined, null, { timeout: 30000 });
+  await page.waitForTimeout(1500);
+  await page.setViewportSize({ width: 800, height: 600 });
+  await page.waitForTimeout(1000);
+  const shot = pngPixels(await page.screenshot());
+  const pixel = ([px, py]) => {
+    const i = (Math.round(py * 2) * shot.width + Math.round(px * 2)) * 4;
+    return shot.pixels.subarray(i, i + 3).reduce((sum, v) => sum + v, 0);
+  };
+  // The box is 337.5 x 600 CSS pixels from x = 231.25.
+  const inside = [[400, 60], [300, 300], [500, 300], [400, 540]].map(pixel);
+  const bars = [[100, 300], [700, 300]].map(pixel);
+  check(inside.every((v) => v > 0) && bars.every((v) => v === 0),
+    "on a high-density screen turned to landscape the picture fills its letterboxed box",
+    `inside ${inside}, bars ${bars}`);
 } finally {
   await browser.close();
   server.stop();

@@ -18,7 +18,7 @@ double Seconds(uint64_t ticks) {
 }  // namespace
 
 int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
-    std::unique_ptr<GameWindow> window = GameWindow::Open(error);
+    std::unique_ptr<GameWindow> window = GameWindow::Open(true, error);
     opened = window != nullptr;
     if (!window) return 1;
     int status = 0;

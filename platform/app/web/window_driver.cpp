@@ -44,7 +44,9 @@ void Step(void* data) {
 }  // namespace
 
 int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
-    std::unique_ptr<GameWindow> window = GameWindow::Open(error);
+    // In CSS pixels: SDL's canvas picture is as large as the window's units, so a canvas in device
+    // pixels would show only a corner of it.
+    std::unique_ptr<GameWindow> window = GameWindow::Open(false, error);
     opened = window != nullptr;
     if (!window) return 1;
     std::string why;
