@@ -7,7 +7,8 @@
 //    still there.
 // 3. Real touch events (the DevTools protocol's, not mouse events) tap the menu's Play button and drag the
 //    blush brush over the cheek; the game's own state (its scene, the painter's canvas) shows they landed.
-// 4. On a high-density screen, turned to landscape, the picture fills its letterboxed 9:16 box.
+// 4. The ad framework's configuration is fetched through the browser (a served answer is what it logs).
+// 5. On a high-density screen, turned to landscape, the picture fills its letterboxed 9:16 box.
 import { spawnSync } from "node:child_process";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
@@ -172,7 +173,25 @@ try {
   check(before.painted === 0 && after.painted > 0, "a touch drag of the brush paints the cheek",
     `painted before ${before.painted}, after ${after.painted}`);
 
-  // 4. A high-density screen (2 device pixels to the CSS pixel), then the window turned to landscape: the
+  // 4. The ad framework's configuration comes through the browser's fetch (on a worker thread): the
+  // answer's body is what the framework logs.
+  const marker = `{"servedBy": "browser test ${Date.now()}"}`;
+  const served = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  let asked = "";
+  await served.route("**/api/fetch-app-data.php*", (route) => {
+    asked = route.request().url();
+    return route.fulfill({ status: 200, contentType: "application/json", body: marker });
+  });
+  page = await served.newPage();
+  const logged = [];
+  page.on("console", (m) => logged.push(m.text()));
+  await page.goto(`${server.url}?ad-server=${encodeURIComponent(server.url)}`);
+  const fetched = await page.waitForFunction(() => window.bdRun !== undefined, null, { timeout: 30000 })
+    .then(() => page.waitForTimeout(3000)).then(() => logged.includes(marker));
+  check(fetched && asked.includes("b_id="), "the ad configuration is fetched with the browser's fetch",
+    `asked ${asked || "nothing"}; logged ${logged.slice(0, 5).join(" | ")}`);
+
+  // 5. A high-density screen (2 device pixels to the CSS pixel), then the window turned to landscape: the
   // picture fills its 9:16 box between black bars, its lower part included.
   const dense = await browser.newContext({ viewport: { width: 400, height: 800 }, deviceScaleFactor: 2 });
   page = await openPage(dense, server.url, "");
