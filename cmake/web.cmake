@@ -40,6 +40,6 @@ target_link_options(bridal-duel PRIVATE
   # SDL2's audio calls these from its own JavaScript; the first one resumes audio at the first tap or key.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/platform/app/web/library_funcs.json
   -sINVOKE_RUN=0 "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"ccall\",\"FS\",\"IDBFS\"]"
-  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_bd_run_lines\"]")
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_bd_run_lines\",\"_bd_time_frames_start\",\"_bd_time_frames_report\"]")
 set_target_properties(bridal-duel PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${BD_WEB_OUT}
                       LINK_DEPENDS ${bd_shell})
