@@ -83,7 +83,9 @@ if [[ ! -w /usr/share/emscripten/cache ]]; then
 fi
 libs=$cache/libs-$key
 start=$SECONDS
-scripts/web_libs.sh "$libs"
+# One build of the cache at a time (other checkouts on the machine share it).
+mkdir -p "$cache"
+flock "$cache/.lock" scripts/web_libs.sh "$libs"
 echo "web: libraries in $libs ($((SECONDS - start)) s)"
 
 # The art and sound packs are drawn by the desktop build's generators, on this machine.
