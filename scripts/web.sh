@@ -91,7 +91,7 @@ echo "web: libraries in $libs ($((SECONDS - start)) s)"
 # The art and sound packs are drawn by the desktop build's generators, on this machine.
 scripts/deps.sh
 start=$SECONDS
-cmake -S . -B build/web-packs -G Ninja -DCMAKE_BUILD_TYPE=Release -DBD_TESTS=OFF >/dev/null
+cmake -S . -B build/web-packs -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBD_TESTS=OFF >/dev/null
 cmake --build build/web-packs --target art_pack sound_pack
 echo "web: packs ready ($((SECONDS - start)) s)"
 
