@@ -26,6 +26,9 @@ if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/Assets/Resources)
 endif()
 
 set(bd_shell ${CMAKE_SOURCE_DIR}/platform/app/web/shell.html)
+# The data pack is made again when a file it holds changes.
+file(GLOB_RECURSE bd_packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Assets/Scenes/* ${CMAKE_SOURCE_DIR}/Assets/Resources/*
+     ${BD_WEB_PACKS}/art/* ${BD_WEB_PACKS}/sound/*)
 target_link_options(bridal-duel PRIVATE
   "LINKER:--whole-archive" ${bd_whole} "LINKER:--no-whole-archive"
   ${bd_preload}
@@ -42,4 +45,4 @@ target_link_options(bridal-duel PRIVATE
   -sINVOKE_RUN=0 "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"ccall\",\"FS\",\"IDBFS\"]"
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_bd_run_lines\",\"_bd_time_frames_start\",\"_bd_time_frames_report\"]")
 set_target_properties(bridal-duel PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${BD_WEB_OUT}
-                      LINK_DEPENDS ${bd_shell})
+                      LINK_DEPENDS "${bd_shell};${bd_packed}")
