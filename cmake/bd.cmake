@@ -2,7 +2,8 @@
 #
 # Engine and game libraries are shared libraries: components register their fields and methods from a
 # static object in their own source file, and a shared library always runs those initialisers, where a
-# static archive would drop object files that nothing references.
+# static archive would drop object files that nothing references. The web build has no shared libraries:
+# there they are static archives that the game links whole (cmake/web.cmake).
 #
 # Include roots follow the layers: an engine library under platform/ publishes only its own folder, as
 # a link <build>/include/<library>/<folder>, and sees the folders of the libraries it links (DEPS) the
@@ -10,7 +11,11 @@
 # The game (outside platform/) publishes its own folder as the root of its headers.
 function(bd_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} SHARED ${ARG_SOURCES})
+  if(EMSCRIPTEN)
+    add_library(${name} STATIC ${ARG_SOURCES})
+  else()
+    add_library(${name} SHARED ${ARG_SOURCES})
+  endif()
   file(RELATIVE_PATH module ${BD_PLATFORM_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(module MATCHES "^\\.\\.")
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,12 +1,12 @@
 #include "app/play_length.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "core/float_text.h"
 
 std::optional<double> FiniteNumber(std::string_view text) {
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (!FiniteDoubleFromText(text, value)) return std::nullopt;
     return value;
 }
 

@@ -1,8 +1,6 @@
 #include "app/scenario_services.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "app/play_length.h"
 #include "core/time.h"
 #include "services/application.h"
 #include "services/date_time.h"
@@ -57,17 +55,14 @@ void AddServiceCommands(ScenarioPlayer::CommandTable& commands) {
             return;
         }
         if (args.starts_with("+")) {
-            double seconds = 0;
-            const char* end = args.data() + args.size();
-            auto [p, ec] = std::from_chars(args.data() + 1, end, seconds);
-            if (ec != std::errc() || p != end || !std::isfinite(seconds) || seconds < 0)
-                ScenarioFail("clock +SECONDS takes a number of seconds, 0 or more");
+            const std::optional<double> seconds = FiniteNumber(std::string_view(args).substr(1));
+            if (!seconds || *seconds < 0) ScenarioFail("clock +SECONDS takes a number of seconds, 0 or more");
             const DateTime now = Clock().Now();
-            if (seconds * 1000 > static_cast<double>((DateTime::MaxValue() - now).TotalMilliseconds()))
+            if (*seconds * 1000 > static_cast<double>((DateTime::MaxValue() - now).TotalMilliseconds()))
                 ScenarioFail("clock +" + args.substr(1) + " would move the clock from " + now.ToString() +
                              " past " + DateTime::MaxValue().ToString() +
                              ", the last date the game can keep");
-            Clock().Set(now.AddSeconds(seconds));
+            Clock().Set(now.AddSeconds(*seconds));
             return;
         }
         ScenarioFail("clock takes set TEXT or +SECONDS");

@@ -9,9 +9,10 @@
 //   }
 //
 // A routine runs only once it is started (Component::StartCoroutine) or awaited by another routine.
-#include <coroutine>
 #include <cstdint>
 #include <utility>
+
+#include "core/coroutine.h"
 
 struct RoutineRecord;
 

@@ -1,6 +1,5 @@
 #pragma once
 // Time-ordered wake-ups for routines and delayed calls: a waiting routine costs nothing per frame.
-#include <coroutine>
 #include <cstdint>
 #include <map>
 #include <string>

@@ -1,12 +1,48 @@
 #include "sdk/event_analytics.h"
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "core/enum_names.h"
 
 namespace {
+// A check completing in the background: it waits out its delay on a thread of its own, then calls back,
+// unless it is destroyed first (a stop ends the wait; destruction joins the thread).
+class DelayedCheck {
+  public:
+    DelayedCheck(std::chrono::milliseconds delay, DependencyStatus status,
+                 std::function<void(DependencyStatus)> done)
+        : thread_([this, delay, status, done = std::move(done)] { Run(delay, status, done); }) {}
+    ~DelayedCheck() {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    DelayedCheck(const DelayedCheck&) = delete;
+    DelayedCheck& operator=(const DelayedCheck&) = delete;
+
+  private:
+    void Run(std::chrono::milliseconds delay, DependencyStatus status,
+             const std::function<void(DependencyStatus)>& done) {
+        bool stopped = false;
+        {
+            std::unique_lock lock(mutex_);
+            stopped = wake_.wait_for(lock, delay, [this] { return stopped_; });  // only a stop ends it early
+        }
+        if (!stopped) done(status);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopped_ = false;
+    std::thread thread_;  // declared last: started once the rest is ready
+};
+
 struct SdkState {
     std::mutex mutex;
     EventAnalyticsSdk::Completion completion = EventAnalyticsSdk::Completion::Immediate;
@@ -15,7 +51,7 @@ struct SdkState {
     std::vector<std::function<void(DependencyStatus)>> pending;  // Manual checks not yet completed
     std::vector<AnalyticsEvent> events;
     // Declared last: destroyed first, so a check still waiting is stopped and joined before the rest goes.
-    std::vector<std::jthread> workers;
+    std::vector<std::unique_ptr<DelayedCheck>> workers;
 };
 
 SdkState& State() {
@@ -23,16 +59,6 @@ SdkState& State() {
     return state;
 }
 
-void RunAfter(std::stop_token stop, std::chrono::milliseconds delay, DependencyStatus status,
-              const std::function<void(DependencyStatus)>& done) {
-    std::mutex m;
-    std::condition_variable_any wake;
-    {
-        std::unique_lock lock(m);
-        wake.wait_for(lock, stop, delay, [] { return false; });  // only a stop request ends it early
-    }
-    if (!stop.stop_requested()) done(status);
-}
 }  // namespace
 
 namespace {
@@ -75,7 +101,7 @@ void EventAnalyticsSdk::CheckAndFixDependencies(std::function<void(DependencySta
             s.pending.push_back(std::move(done));
             return;
         case Completion::Background:
-            s.workers.emplace_back(RunAfter, s.delay, s.status, std::move(done));
+            s.workers.push_back(std::make_unique<DelayedCheck>(s.delay, s.status, std::move(done)));
             return;
     }
 }
@@ -111,7 +137,7 @@ std::vector<AnalyticsEvent> EventAnalyticsSdk::TakeLoggedEvents() {
 
 void EventAnalyticsSdk::Reset() {
     SdkState& s = State();
-    std::vector<std::jthread> workers;
+    std::vector<std::unique_ptr<DelayedCheck>> workers;
     {
         std::lock_guard lock(s.mutex);
         workers.swap(s.workers);

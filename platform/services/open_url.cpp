@@ -1,15 +1,9 @@
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstring>
-#include <thread>
 
 #include "core/log.h"
 #include "services/application.h"
-
-extern char** environ;
+#include "services/open_link.h"
 
 namespace {
 
@@ -34,25 +28,6 @@ bool IsOpenable(const std::string& url) {
     return scheme == "mailto" && !rest.empty();
 }
 
-// The link goes to xdg-open as one argument: no shell ever sees it.
-bool Spawn(const std::string& url) {
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
-    if (error != 0) {
-        Debug::LogError("OpenURL: could not start xdg-open for " + url + ": " + std::strerror(error));
-        return false;
-    }
-    // xdg-open may wait for the browser; reap it off the main thread.
-    std::thread([child] {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }).detach();
-    return true;
-}
-
 }  // namespace
 
 bool Application::OpenURL(const std::string& url) {
@@ -65,7 +40,7 @@ bool Application::OpenURL(const std::string& url) {
         Recorded().push_back(url);
         return true;
     }
-    return Spawn(url);
+    return OpenLink(url);
 }
 
 std::vector<std::string> Application::TakeOpenedURLs() {

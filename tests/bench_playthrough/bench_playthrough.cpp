@@ -14,26 +14,19 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "app/app.h"
 #include "app/app_paths.h"
 #include "app/scenario_player.h"
+#include "app/timed_frames.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
 #include "core/log.h"
 #include "core/random.h"
-#include "core/scene_manager.h"
-#include "render/frame_drawer.h"
-#include "drawing/render_backend.h"
 #include "render/screen.h"
 #include "resources/resources.h"
 #include "scene/scene_file.h"
@@ -57,11 +50,6 @@ bool StartServices(std::string& error) {
     return SceneFiles::Install(paths.assets + "/Scenes", error);
 }
 
-double Percentile(std::vector<double> sorted, double p) {
-    const size_t i = static_cast<size_t>(std::ceil(p * double(sorted.size()))) - 1;
-    return sorted[std::min(i, sorted.size() - 1)];
-}
-
 void Playthrough(benchmark::State& state) {
     std::string error;
     std::ifstream file(BD_PLAYTHROUGH_SCRIPT);
@@ -71,33 +59,11 @@ void Playthrough(benchmark::State& state) {
         state.SkipWithError(("cannot start: " + (file ? error : "no script " BD_PLAYTHROUGH_SCRIPT)).c_str());
         return;
     }
-    std::unique_ptr<RenderBackend> backend = RenderBackend::Offscreen(540, 960, error);
-    if (!backend) {
+    std::unique_ptr<TimedFrames> timed = TimedFrames::Start(error);
+    if (!timed) {
         state.SkipWithError(("no offscreen renderer: " + error).c_str());
         return;
     }
-    // Drawn as the window draws: only frames that can have changed, no frame waiting for a picture.
-    backend->textures().SetWaitForPictures(false);
-    ChangedFrameDrawer drawer;
-    std::vector<double> frames;
-    double loadMs = 0;
-    int drawn = 0;
-    ScenarioPlayer::SetFrameRunner([&](float dt) {
-        const uint64_t loads = SceneManager::loadCount();
-        const auto start = std::chrono::steady_clock::now();
-        RunFrame(dt);
-        drawn += drawer.Draw(*backend);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        // A scene load happens behind a loading screen: its frame is reported on its own.
-        if (SceneManager::loadCount() != loads)
-            loadMs = std::max(loadMs, ms);
-        else
-            frames.push_back(ms);
-        // Paced as the window paces its frames, so that the work the game spreads over them (pictures
-        // decoded on workers while a panel opens) has the time it has for a player.
-        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
-    });
     for (auto _ : state) {
         std::istringstream in(script.str());
         std::ostringstream out;
@@ -108,19 +74,17 @@ void Playthrough(benchmark::State& state) {
             break;
         }
     }
-    ScenarioPlayer::SetFrameRunner({});
+    const TimedFrames::Report r = timed->Summary();
     Engine::Instance().Reset();
-    const int part = backend->partDraws();
-    backend.reset();
-    if (frames.empty()) return;
-    std::sort(frames.begin(), frames.end());
-    state.counters["frames"] = double(frames.size());
-    state.counters["drawn"] = drawn;
-    state.counters["part"] = part;
-    state.counters["load_ms"] = loadMs;
-    state.counters["p50_ms"] = Percentile(frames, 0.5);
-    state.counters["p99_ms"] = Percentile(frames, 0.99);
-    state.counters["max_ms"] = frames.back();
+    timed.reset();
+    if (r.frames == 0) return;
+    state.counters["frames"] = double(r.frames);
+    state.counters["drawn"] = r.drawn;
+    state.counters["part"] = r.part;
+    state.counters["load_ms"] = r.loadMs;
+    state.counters["p50_ms"] = r.p50Ms;
+    state.counters["p99_ms"] = r.p99Ms;
+    state.counters["max_ms"] = r.maxMs;
 }
 
 }  // namespace

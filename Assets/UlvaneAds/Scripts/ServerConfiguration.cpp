@@ -8,6 +8,7 @@
 #include "UlvaneAds/Scripts/HideDecision.h"
 #include "UlvaneAds/Scripts/UlvaneAds.h"
 #include "UlvaneAds/Scripts/VersionText.h"
+#include "core/float_text.h"
 #include "core/log.h"
 
 using nlohmann::json;
@@ -57,9 +58,7 @@ struct AffectedVersion {
 std::optional<double> PlainNumber(std::string_view text) {
     text = Trimmed(text);
     double n = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(n))
-        return std::nullopt;
+    if (text.empty() || !FiniteDoubleFromText(text, n)) return std::nullopt;
     return n;
 }
 

@@ -1,0 +1,218 @@
+// The web build in the system's headless Chromium:
+//   node browser_test.mjs WEB_FOLDER DESKTOP_GAME WORK_FOLDER
+// 1. into_play.scenario runs in the page and in the desktop game (headless, same seed): the same output
+//    lines, and the same play-scene screenshot, pixel for pixel (both draw with the engine's own
+//    rasterizer, and the PNG files come from the same libpng and zlib sources).
+// 2. The page is reloaded at once after its writes are in IndexedDB: the gems and the bought heels are
+//    still there.
+// 3. Real touch events (the DevTools protocol's, not mouse events) tap the menu's Play button and drag the
+//    blush brush over the cheek; the game's own state (its scene, the painter's canvas) shows they landed.
+// 4. The ad framework's configuration is fetched through the browser (a served answer is what it logs).
+// 5. On a high-density screen, turned to landscape, the picture fills its letterboxed 9:16 box.
+import { spawnSync } from "node:child_process";
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { inflateSync } from "node:zlib";
+import { launch, openPage, scriptResult, serve } from "./page.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const [webFolder, desktopGame, workFolder] = process.argv.slice(2).map((p) => resolve(p));
+const seed = "7";
+const scriptTimeout = 180000;
+let failures = 0;
+
+function check(ok, what, detail) {
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}${ok || detail === undefined ? "" : "\n  " + detail}`);
+  if (!ok) failures++;
+}
+
+// The RGBA pixels of an 8-bit RGB or RGBA, non-interlaced PNG (what the screenshots are).
+function pngPixels(bytes) {
+  const buf = Buffer.from(bytes);
+  let pos = 8, width = 0, height = 0, channels = 0;
+  const idat = [];
+  while (pos < buf.length) {
+    const length = buf.readUInt32BE(pos);
+    const type = buf.toString("latin1", pos + 4, pos + 8);
+    const data = buf.subarray(pos + 8, pos + 8 + length);
+    if (type === "IHDR") {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      channels = { 2: 3, 6: 4 }[data[9]];
+      if (data[8] !== 8 || !channels || data[12] !== 0) throw new Error("unexpected PNG format");
+    } else if (type === "IDAT") {
+      idat.push(data);
+    }
+    pos += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(idat));
+  const stride = width * channels;
+  const out = Buffer.alloc(width * height * 4);
+  let prev = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? line[i - channels] : 0, b = prev[i], c = i >= channels ? prev[i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      line[i] = (line[i] + predictor) & 255;
+    }
+    for (let x = 0; x < width; x++) {
+      for (let k = 0; k < 4; k++) out[(y * width + x) * 4 + k] = k < channels ? line[x * channels + k] : 255;
+    }
+    prev = line;
+  }
+  return { width, height, pixels: out };
+}
+
+function desktopRun(script) {
+  const folder = join(workFolder, "desktop");
+  rmSync(folder, { recursive: true, force: true });
+  mkdirSync(folder, { recursive: true });
+  const run = spawnSync(desktopGame, ["--headless", "--script", script, "--seed", seed, "--data-dir",
+    join(folder, "data")], { cwd: folder, encoding: "utf8", env: { ...process.env, SDL_AUDIODRIVER: "dummy" } });
+  return { status: run.status, lines: run.stdout.split("\n").filter(Boolean), folder };
+}
+
+const server = await serve(webFolder);
+const browser = await launch();
+try {
+  // 1. The same script in the page and on the desktop.
+  const scriptFile = join(here, "into_play.scenario");
+  const script = readFileSync(scriptFile, "utf8");
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
+  let page = await openPage(context, server.url, `script=test.scenario&seed=${seed}`, script);
+  const web = await scriptResult(page, scriptTimeout);
+  const desktop = desktopRun(scriptFile);
+  check(web.status === 0 && desktop.status === 0, "the script ends well in the page and on the desktop",
+    `page ${web.status}, desktop ${desktop.status}: ${web.lines.concat(desktop.lines).join("\n  ")}`);
+  check(JSON.stringify(web.lines) === JSON.stringify(desktop.lines), "the page prints what the desktop prints",
+    `page:\n  ${web.lines.join("\n  ")}\ndesktop:\n  ${desktop.lines.join("\n  ")}`);
+  const webShot = Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile("/play.png"))));
+  const desktopShot = readFileSync(join(desktop.folder, "play.png"));
+  const a = pngPixels(webShot), b = pngPixels(desktopShot);
+  writeFileSync(join(workFolder, "web_play.png"), webShot);
+  let differing = 0, worst = 0;
+  const box = [a.width, a.height, -1, -1];
+  for (let i = 0; i < a.pixels.length && a.pixels.length === b.pixels.length; i += 4) {
+    if (a.pixels.readUInt32BE(i) === b.pixels.readUInt32BE(i)) continue;
+    differing++;
+    const x = (i / 4) % a.width, y = Math.floor(i / 4 / a.width);
+    box[0] = Math.min(box[0], x), box[1] = Math.min(box[1], y), box[2] = Math.max(box[2], x), box[3] = Math.max(box[3], y);
+    for (let k = 0; k < 4; k++) worst = Math.max(worst, Math.abs(a.pixels[i + k] - b.pixels[i + k]));
+  }
+  check(a.width === b.width && a.height === b.height && differing === 0,
+    "the play scene's screenshot is the desktop's, pixel for pixel",
+    `${a.width}x${a.height} against ${b.width}x${b.height}: ${differing} pixels differ, within ` +
+    `[${box}], by up to ${worst} (the page's screenshot is ${join(workFolder, "web_play.png")})`);
+
+  // 2. Reloaded as soon as the writes are in IndexedDB: the gems and the heels are kept.
+  await page.evaluate(() => window.bdSaved());
+  await page.close();
+  page = await openPage(context, server.url, "script=test.scenario",
+    "prefs get GemsTotal\nprefs get Heel_8_purchased\n");
+  const kept = await scriptResult(page, scriptTimeout);
+  check(JSON.stringify(kept.lines) === JSON.stringify(['{"key": "GemsTotal", "int": 150}',
+    '{"key": "Heel_8_purchased", "int": 1}']), "a reload keeps the gems and the bought heels", kept.lines.join("\n  "));
+  await page.close();
+
+  // 3. Touch: the page's window, played from animation frames.
+  page = await openPage(context, server.url, "");
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map(([x, y]) => ({ x, y, id: 0, radiusX: 2, radiusY: 2, force: 1 })),
+  });
+  const run = (lines) => page.evaluate((l) => window.bdRun(l), lines);
+  const sceneIs = (name) => page.waitForFunction((n) => window.bdRun &&
+    window.bdRun("scene?")[0] === JSON.stringify({ scene: n }).replace(":", ": "), name, { timeout: 30000 })
+    .then(() => true, () => false);
+  check(await sceneIs("MainMenu"), "the page reaches the main menu by itself");
+  // A node's centre, from canvas pixels (1080 x 1920, origin bottom left) to the page's 540 x 960.
+  const centre = async (path) => {
+    const node = JSON.parse((await run(`get ${path}`))[0]);
+    return [node.pos[0] / 2, 960 - node.pos[1] / 2];
+  };
+  const tap = async ([tx, ty]) => {
+    await touch("touchStart", [[tx, ty]]);
+    await page.waitForTimeout(100);
+    await touch("touchEnd", []);
+    await page.waitForTimeout(300);
+  };
+  // Once the menu has settled (its Play button popped in): taps.
+  const playShown = await page.waitForFunction(() => JSON.parse(window.bdRun("get /Canvas/PlayBtn")[0])
+    .localScale?.[0] === 1, null, { timeout: 30000, polling: 200 }).then(() => true, () => false);
+  check(playShown, "the menu's Play button pops in");
+  // One tap is one press: the music switch (Volume 0 or absent: on) turns the music off, where a press
+  // doubled by the browser's emulated mouse events would turn it on again.
+  const volume = async () => (await run("prefs get Volume"))[0];
+  const volumeOff = '{"key": "Volume", "int": 1}';
+  const volumeBefore = await volume();
+  await tap(await centre("/Canvas/SocialBtns/Music"));
+  const volumeAfter = await volume();
+  check(volumeBefore !== volumeOff && volumeAfter === volumeOff, "a touch tap flips the music switch once",
+    `${volumeBefore} -> ${volumeAfter}`);
+
+  await tap(await centre("/Canvas/PlayBtn"));
+  check(await sceneIs("SelectionScene"), "a touch tap on Play opens the mode selection");
+
+  // The blush brush dragged by a finger over the cheek (the path of painting/blush.scenario).
+  await run("scene GamePlay\nwait 2.5\ntap /Canvas/DressUpBar/MakeUpBtn\nwait 3.5\ntap BlushOnBtn\nwait 2.5\n" +
+    "tap BlushOnSet/Swatches/Blush_2\nwait 0.5\n");
+  const painter = "canvas /Player/Body/#16/#1/BlushOnPainter";
+  const before = JSON.parse((await run(painter))[0]);
+  await touch("touchStart", [[452, 580]]);
+  for (let i = 1; i <= 24; i++) {
+    await page.waitForTimeout(34);
+    await touch("touchMove", [[452 - i * 3, 580 - Math.min(i, 4) * 17]]);
+  }
+  await touch("touchEnd", []);
+  await page.waitForTimeout(500);
+  const after = JSON.parse((await run(painter))[0]);
+  check(before.painted === 0 && after.painted > 0, "a touch drag of the brush paints the cheek",
+    `painted before ${before.painted}, after ${after.painted}`);
+
+  // 4. The ad framework's configuration comes through the browser's fetch (on a worker thread): the
+  // answer's body is what the framework logs.
+  const marker = `{"servedBy": "browser test ${Date.now()}"}`;
+  const served = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  let asked = "";
+  await served.route("**/api/fetch-app-data.php*", (route) => {
+    asked = route.request().url();
+    return route.fulfill({ status: 200, contentType: "application/json", body: marker });
+  });
+  page = await served.newPage();
+  const logged = [];
+  page.on("console", (m) => logged.push(m.text()));
+  await page.goto(`${server.url}?ad-server=${encodeURIComponent(server.url)}`);
+  const fetched = await page.waitForFunction(() => window.bdRun !== undefined, null, { timeout: 30000 })
+    .then(() => page.waitForTimeout(3000)).then(() => logged.includes(marker));
+  check(fetched && asked.includes("b_id="), "the ad configuration is fetched with the browser's fetch",
+    `asked ${asked || "nothing"}; logged ${logged.slice(0, 5).join(" | ")}`);
+
+  // 5. A high-density screen (2 device pixels to the CSS pixel), then the window turned to landscape: the
+  // picture fills its 9:16 box between black bars, its lower part included.
+  const dense = await browser.newContext({ viewport: { width: 400, height: 800 }, deviceScaleFactor: 2 });
+  page = await openPage(dense, server.url, "");
+  await page.waitForFunction(() => window.bdRun !== undefined, null, { timeout: 30000 });
+  await page.waitForTimeout(1500);
+  await page.setViewportSize({ width: 800, height: 600 });
+  await page.waitForTimeout(1000);
+  const shot = pngPixels(await page.screenshot());
+  const pixel = ([px, py]) => {
+    const i = (Math.round(py * 2) * shot.width + Math.round(px * 2)) * 4;
+    return shot.pixels.subarray(i, i + 3).reduce((sum, v) => sum + v, 0);
+  };
+  // The box is 337.5 x 600 CSS pixels from x = 231.25.
+  const inside = [[400, 60], [300, 300], [500, 300], [400, 540]].map(pixel);
+  const bars = [[100, 300], [700, 300]].map(pixel);
+  check(inside.every((v) => v > 0) && bars.every((v) => v === 0),
+    "on a high-density screen turned to landscape the picture fills its letterboxed box",
+    `inside ${inside}, bars ${bars}`);
+} finally {
+  await browser.close();
+  server.stop();
+}
+console.log(failures ? `${failures} check(s) failed` : "all checks passed");
+process.exit(failures ? 1 : 0);
