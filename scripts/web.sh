@@ -2,7 +2,7 @@
 # The game for the web browser, built with Debian's emscripten:
 #   scripts/web.sh               builds it into build/web/ (index.html, the .js and .wasm, the packs)
 #   scripts/web.sh --serve [PORT] serves build/web/ on 127.0.0.1 (port 8080 unless given)
-# The libraries (SDL2, SDL2_image, SDL2_ttf with FreeType and HarfBuzz, SDL2_mixer, libpng, zlib, SQLite) are built
+# The libraries (SDL2, SDL2_ttf with FreeType and HarfBuzz, SDL2_mixer, libpng, zlib, SQLite) are built
 # from Debian's source packages once, into a per-user cache keyed by their versions
 # ($BD_WEB_CACHE, else ~/.cache/bridal-duel/web), which every checkout and later run reuses.
 set -euo pipefail
@@ -70,7 +70,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # The library cache, keyed by emcc's version, the source versions and the script that builds them.
 key=$( (emcc --version | head -1
-        for p in zlib libpng1.6 sqlite3 freetype harfbuzz libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer; do
+        for p in zlib libpng1.6 sqlite3 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-mixer; do
             apt-cache showsrc "$p" | sed -n 's/^Version: //p' | sort -V | tail -1
         done
         cat scripts/web_libs.sh) | sha256sum | cut -c1-16)

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web build's libraries with emcc from Debian's own source packages, once:
 #   web_libs.sh PREFIX
-# installs SDL2, SDL2_image (PNG), SDL2_ttf (FreeType, HarfBuzz), SDL2_mixer (WAV), libpng, zlib and
-# SQLite into
+# installs SDL2, SDL2_ttf (FreeType, HarfBuzz), SDL2_mixer (WAV), libpng, zlib and SQLite into
 # PREFIX (headers under include/, static libraries under lib/). A library already there (its stamp
 # file names the source version) is kept. The sources come from `apt-get source`, so nothing is
 # downloaded from outside Debian; emscripten's own "ports" are never used.
@@ -16,7 +15,7 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
 export EMCC_CFLAGS="-pthread"
 
 # The Debian source package of each library, in build order.
-libraries=(zlib libpng1.6 sqlite3 freetype harfbuzz libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer)
+libraries=(zlib libpng1.6 sqlite3 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-mixer)
 
 source_version() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -1; }
 
@@ -92,17 +91,6 @@ build_harfbuzz() {
 
 build_libsdl2() {
     cmake_lib "$1" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=ON
-}
-
-build_libsdl2-image() {
-    cmake_lib "$1" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-        -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
-        -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
-        -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF \
-        -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF \
-        -DPNG_PNG_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng16.a" \
-        -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
-    write_pc SDL2_image "$(source_version libsdl2-image)" "-lSDL2_image -lpng16 -lz" "-I\${includedir}/SDL2"
 }
 
 build_libsdl2-ttf() {
