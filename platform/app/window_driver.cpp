@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/frame_log.h"
 #include "app/test_ad_overlay.h"
 #include "core/engine.h"
 #include "core/redraw.h"
@@ -228,16 +229,30 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
         } else {
             ChangedFrameDrawer drawer;
             const bool vsync = window.backend().vsync();
-            uint64_t last = SDL_GetPerformanceCounter();
+            const uint64_t opening = SDL_GetPerformanceCounter();
+            uint64_t last = opening;
             double played = 0;
-            while (window.HandleEvents()) {
+            double work = 0;  // seconds spent on frames since the last one shown, waits left out
+            for (;;) {
+                const uint64_t begin = SDL_GetPerformanceCounter();
+                if (!window.HandleEvents()) break;
                 const uint64_t now = SDL_GetPerformanceCounter();
                 const float dt = std::min(static_cast<float>(Seconds(now - last)), kMaxFrameTime);
                 last = now;
                 RunFrame(dt);
                 window.FollowFocus();
                 const bool drawn = drawer.Draw(window.backend());
-                if (drawn) window.backend().Present();
+                const uint64_t built = SDL_GetPerformanceCounter();
+                work += Seconds(built - begin);
+                if (drawn) {
+                    window.backend().Present();
+                    const uint64_t shown = SDL_GetPerformanceCounter();
+                    // Frames that showed nothing count towards the next one shown.
+                    if (run.frameLog)
+                        run.frameLog->Add(Seconds(shown - opening) * 1000, work * 1000,
+                                          Seconds(shown - built) * 1000);
+                    work = 0;
+                }
                 played += dt;
                 if (Application::quitRequested() || (run.seconds && played >= *run.seconds)) break;
                 // Vsync paces drawn frames. Otherwise the rest of the frame time is slept out: after a
