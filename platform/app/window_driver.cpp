@@ -15,6 +15,7 @@
 #include "core/scene_manager.h"
 #include "render/frame_drawer.h"
 #include "render/render_backend.h"
+#include "render/scene_warm_up.h"
 #include "render/screen.h"
 #include "render/screenshot.h"
 #include "sdk/test_ads.h"
@@ -228,6 +229,8 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
             status = 1;
         } else {
             ChangedFrameDrawer drawer;
+            SceneWarmUp warmUp(window.backend().textures());
+            warmUp.Install();
             const bool vsync = window.backend().vsync();
             const uint64_t opening = SDL_GetPerformanceCounter();
             uint64_t last = opening;

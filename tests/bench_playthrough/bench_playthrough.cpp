@@ -1,5 +1,6 @@
 // Playthrough: the frame times a player feels. The scenario player plays playthrough.scenario (the
-// front end from the splash through the main menu and the mode selection to the versus card, its
+// front end from the splash through the main menu and the mode selection, back to the menu and to the
+// mode selection again, to the versus card, its
 // intro and loading overlay; the play scene toured: every dress-up category opened and an item
 // tapped in each, removals, the mode switch both ways, every unlocked skin tone, makeup taps, a stroke
 // with each brush; then the rest of the versus match: submit, countdown, entrance, scoring, result,
@@ -7,9 +8,10 @@
 // drawing offscreen at 540 × 960, drawn as the window draws, only when it can have changed
 // (ChangedFrameDrawer), without waiting for pictures still being made — is timed by the wall clock,
 // and the frames are paced at 60 a second as the window paces them (a playthrough takes 3 minutes). Counters:
-// p50_ms, p99_ms and max_ms over all frames of the playthrough (frames: how many; drawn: how many were
-// drawn); the frames of scene loads, which a loading screen covers, give load_ms (the largest) and are not
-// among them. Targets: max_ms at most 8 (half a 60 Hz frame), p99_ms at most 2. One iteration is one whole
+// p50_ms, p99_ms and max_ms over all frames of the playthrough, scene loads included (frames: how many;
+// drawn: how many were drawn); load_ms is the largest frame of a scene load. Scene loads wait while
+// their pictures are decoded (render/scene_warm_up.h), as the window's do. Targets: max_ms at most 12
+// with the scene loads, p99_ms at most 2. One iteration is one whole
 // playthrough in a fresh process state: nothing decoded or uploaded before it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -35,6 +37,7 @@
 #include "core/scene_manager.h"
 #include "render/frame_drawer.h"
 #include "render/render_backend.h"
+#include "render/scene_warm_up.h"
 #include "render/screen.h"
 #include "resources/resources.h"
 #include "services/application.h"
@@ -79,6 +82,8 @@ void Playthrough(benchmark::State& state) {
     // Drawn as the window draws: only frames that can have changed, no frame waiting for a picture.
     backend->textures().SetWaitForPictures(false);
     ChangedFrameDrawer drawer;
+    SceneWarmUp warmUp(backend->textures());
+    warmUp.Install();
     std::vector<double> frames;
     double loadMs = 0;
     int drawn = 0;
@@ -89,11 +94,9 @@ void Playthrough(benchmark::State& state) {
         drawn += drawer.Draw(*backend);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        // A scene load happens behind a loading screen: its frame is reported on its own.
-        if (SceneManager::loadCount() != loads)
-            loadMs = std::max(loadMs, ms);
-        else
-            frames.push_back(ms);
+        // A scene load's frame counts like any other; the largest is also reported on its own.
+        if (SceneManager::loadCount() != loads) loadMs = std::max(loadMs, ms);
+        frames.push_back(ms);
         // Paced as the window paces its frames, so that the work the game spreads over them (pictures
         // decoded on workers while a panel opens) has the time it has for a player.
         std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
