@@ -40,6 +40,16 @@ std::shared_ptr<Texture> Texture::FromPixels(std::string path, int width, int he
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Blank(std::string path, int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture(std::move(path), "", width, height));
+    texture->blank_ = true;
+    texture->changedInMemory_ = true;
+    ++texture->revision_;
+    texture->ForgetChanges();
+    Redraw::Request();
+    return texture;
+}
+
 std::span<const uint8_t> Texture::pixels() {
     if (!decoded_) Decode();
     return pixels_;
@@ -97,6 +107,7 @@ void Texture::Adopt(std::vector<uint8_t> rgba) {
     }
     pixels_ = std::move(rgba);
     decoded_ = true;
+    blank_ = false;
     changedInMemory_ = true;
     ++revision_;
     ForgetChanges();
@@ -115,6 +126,13 @@ void Texture::Prefetch() {
 }
 
 void Texture::Decode() {
+    if (blank_) {
+        // The same pixels as before: no change.
+        pixels_.assign(ByteCount(width_, height_), 0);
+        decoded_ = true;
+        blank_ = false;
+        return;
+    }
     AdoptDecoded(pending_.valid() ? pending_.get() : DecodePngFile(file_));
 }
 
@@ -157,7 +175,7 @@ const AlphaMask& Texture::opaqueMask() {
         auto [mask, picture] = pendingMask_.get();
         Usable(picture);
         mask_ = std::move(mask);
-    } else if (decoded_ || pending_.valid()) {
+    } else if (decoded_ || blank_ || pending_.valid()) {
         mask_ = AlphaMask(pixels(), width_, height_, kOpaqueAlpha);
     } else {
         const DecodedPicture picture = DecodePngFile(file_);
