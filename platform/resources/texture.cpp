@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 #include "core/log.h"
@@ -11,6 +14,24 @@
 namespace {
 size_t ByteCount(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
+
+// Transparent pixels to read for a blank texture, `bytes` or more: one block for all of them, taken
+// with calloc and never written, so that the system gives its pages no memory of their own. A block
+// outgrown is kept (spans of it may still be read).
+std::span<const uint8_t> BlankPixels(size_t bytes) {
+    static std::mutex mutex;
+    static std::vector<std::unique_ptr<uint8_t, decltype(&std::free)>> blocks;
+    static size_t size = 0;
+    const std::lock_guard lock(mutex);
+    if (bytes > size || blocks.empty()) {
+        const size_t grown = std::max({bytes, size * 2, size_t(1) << 20});
+        auto* block = static_cast<uint8_t*>(std::calloc(grown, 1));
+        if (!block) return {};
+        blocks.emplace_back(block, &std::free);
+        size = grown;
+    }
+    return {blocks.back().get(), bytes};
 }
 
 // The opaque mask of a decoded file of the texture's size; none set when it did not decode to it.
@@ -51,6 +72,10 @@ std::shared_ptr<Texture> Texture::Blank(std::string path, int width, int height)
 }
 
 std::span<const uint8_t> Texture::pixels() {
+    if (blank_) {
+        const std::span<const uint8_t> blank = BlankPixels(ByteCount(width_, height_));
+        if (blank.size() == ByteCount(width_, height_)) return blank;
+    }
     if (!decoded_) Decode();
     return pixels_;
 }

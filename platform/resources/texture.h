@@ -46,8 +46,9 @@ class Texture {
     // size is logged and replaced by transparent pixels). `path` is only a name for inspection.
     static std::shared_ptr<Texture> FromPixels(std::string path, int width, int height,
                                                std::vector<uint8_t> rgba);
-    // Transparent black pixels made by code, held only from the first time they are asked for or
-    // edited (a canvas allocated at a scene's start costs nothing until it is used).
+    // Transparent black pixels made by code, held only from the first time they are edited (a canvas
+    // allocated at a scene's start costs nothing until it is painted; reading it reads zeros shared by
+    // every blank texture).
     static std::shared_ptr<Texture> Blank(std::string path, int width, int height);
 
     Texture(const Texture&) = delete;

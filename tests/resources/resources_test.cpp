@@ -487,7 +487,7 @@ TEST(TextureTest, MadeFromPixelsAndEdited) {
     EXPECT_EQ(sprite.bounds().center, (Vector3{0.005f, 0.005f, 0}));
 }
 
-TEST(TextureTest, ABlankTextureHoldsItsPixelsOnlyOnceAskedFor) {
+TEST(TextureTest, ABlankTextureHoldsPixelsOnlyOnceEdited) {
     Debug::TakeLines();
     // Read, edited, or asked for its shape: each is transparent black of the full size.
     for (const char* use : {"pixels", "edit", "mask"}) {
@@ -509,7 +509,8 @@ TEST(TextureTest, ABlankTextureHoldsItsPixelsOnlyOnceAskedFor) {
             EXPECT_EQ(mask.width(), 3);
             EXPECT_FALSE(mask.At(1, 1));
         }
-        EXPECT_EQ(t->pixelBytes(), 24u) << use;
+        // Read, it holds nothing of its own; edited, its pixels.
+        EXPECT_EQ(t->pixelBytes(), std::string(use) == "edit" ? 24u : 0u) << use;
     }
     EXPECT_TRUE(Debug::TakeLines().empty()) << "no file is read for a blank texture";
 }
