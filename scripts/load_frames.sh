@@ -2,9 +2,12 @@
 # Measures the window's scene loads of the front end: load_frames.sh [GAME] [game options...]
 # Starts the game in a window on a private Xvfb display with --frame-log, lets the splash give way to
 # the main menu, then clicks PLAY (the mode selection), its back button (the main menu) and PLAY
-# again, each after 5 s, and prints the three largest gaps between the frames shown and the frames
-# that cost the most to build after each click. The frame log is kept in $BD_LOAD_LOG when that is
-# set. Pin it with taskset on a shared machine. Needs Xvfb and xdotool.
+# again, each after 5 s, and prints for each click the largest gap between the frames shown and the
+# largest build cost of a frame shown (with the frames before it that showed nothing: the work the
+# window did between two presents, its waits left out). A gap with a small build is the screen
+# standing still (the mode selection waits half a second before its cards scroll in), not the window
+# held up. The frame log is kept in $BD_LOAD_LOG when that is set. Pin it with taskset on a shared
+# machine. Needs Xvfb and xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-build/release/bridal-duel}
