@@ -11,20 +11,7 @@ cd "$(dirname "$0")/.."
 game=${1:-build/release/bridal-duel}
 shift || true
 settle=${BD_IDLE_SETTLE:-8} seconds=${BD_IDLE_SECONDS:-10}
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-data=$(mktemp -d)
-finish() {
-    if [[ -n ${game_pid:-} ]]; then
-        kill "$game_pid" 2>/dev/null || true
-        wait "$game_pid" 2>/dev/null || true
-    fi
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$data"
-}
-trap finish EXIT
-sleep 1
+source scripts/window_display.sh
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --seconds $((settle + seconds + 5)) "$@" >/dev/null &
 game_pid=$!
 ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }

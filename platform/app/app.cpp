@@ -8,6 +8,7 @@
 
 #include "app/app_paths.h"
 #include "app/command_line.h"
+#include "app/frame_log.h"
 #include "app/json_line.h"
 #include "app/play_length.h"
 #include "app/scenario_player.h"
@@ -191,10 +192,19 @@ int RunWithoutDisplay(AppOptions o, const std::string& why) {
 int RunWindowOrFallback(const AppOptions& o) {
     bool opened = false;
     std::string error;
-    const int status = RunWindow(
-        {FirstScene(o), o.seconds, progressSaved ? "Bridal Duel" : "Bridal Duel (progress cannot be saved)"},
-        opened, error);
-    if (!opened) return RunWithoutDisplay(o, error);
+    FrameLog frameLog;
+    if (o.frameLog && !frameLog.Open(*o.frameLog, error)) {
+        std::fprintf(stderr, "bridal-duel: %s\n", error.c_str());
+        return 1;
+    }
+    const char* title = progressSaved ? "Bridal Duel" : "Bridal Duel (progress cannot be saved)";
+    int status =
+        RunWindow({FirstScene(o), o.seconds, title, o.frameLog ? &frameLog : nullptr}, opened, error);
+    if (!opened) {
+        if (o.frameLog) std::fprintf(stderr, "bridal-duel: no window, so no frame log is written\n");
+        return RunWithoutDisplay(o, error);
+    }
+    if (status == 0 && !frameLog.Close(error)) status = 1;
     if (status != 0) std::fprintf(stderr, "bridal-duel: %s\n", error.c_str());
     return status;
 }

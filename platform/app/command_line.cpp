@@ -16,13 +16,15 @@ bool ToNumber(std::string_view text, double& out) {
 const char* UsageText() {
     return "usage: bridal-duel [--headless] [--script FILE|-] [--scene NAME] [--seed N] [--data-dir DIR]\n"
            "                   [--assets DIR] [--seconds S] [--screenshot-every SECONDS DIR]\n"
-           "                   [--ad-server URL|off]\n"
+           "                   [--ad-server URL|off] [--frame-log FILE]\n"
            "       bridal-duel --version | --help\n"
            "Opens the game's window (without a display: plays headless with a storyboard in ./storyboard);\n"
            "--seconds ends a run without a script after that much play (at most a week); --screenshot-every\n"
            "writes a PNG of a headless run every SECONDS into DIR. With --script, --scene NAME starts that\n"
            "scene before the script's first line. --ad-server is the ad configuration server\n"
-           "(http://HOST[:PORT], or off: no request; headless runs default to off).\n";
+           "(http://HOST[:PORT], or off: no request; headless runs default to off). --frame-log writes a "
+           "line\n"
+           "per frame the window shows: milliseconds since it opened, to build the frame, to show it.\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, AppOptions& o, std::string& error) {
@@ -88,6 +90,14 @@ bool ParseCommandLine(int argc, const char* const* argv, AppOptions& o, std::str
             }
             o.screenshotEvery = d;
             o.screenshotDir = dir;
+        } else if (arg == "--frame-log") {
+            const char* v = value("a file");
+            if (!v) return false;
+            if (!*v) {
+                error = "--frame-log needs a file, not an empty name";
+                return false;
+            }
+            o.frameLog = v;
         } else if (arg == "--ad-server") {
             const char* v = value("a URL or off");
             if (!v) return false;
@@ -104,6 +114,10 @@ bool ParseCommandLine(int argc, const char* const* argv, AppOptions& o, std::str
             error = "unknown option " + std::string(arg);
             return false;
         }
+    }
+    if (o.frameLog && o.headless) {
+        error = "--frame-log logs the window's frames: it does not go with --headless or --script";
+        return false;
     }
     return true;
 }

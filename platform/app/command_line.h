@@ -1,6 +1,7 @@
 #pragma once
 // bridal-duel [--headless] [--script FILE|-] [--scene NAME] [--seed N] [--data-dir DIR]
 //             [--assets DIR] [--seconds S] [--screenshot-every SECONDS DIR] [--ad-server URL|off]
+//             [--frame-log FILE]
 // bridal-duel --version | --help
 //
 // Without --headless the game opens its window; where no display can be opened it plays headless for a
@@ -19,6 +20,7 @@ struct AppOptions {
     std::optional<double> seconds;          // length of a run without a script (headless or in the window)
     std::optional<double> screenshotEvery;  // headless: a screenshot every this many seconds of play
     std::string screenshotDir;              // ... into this folder
+    std::optional<std::string> frameLog;    // the window: a line per presented frame (app/frame_log.h)
     // The ad framework's configuration server: a URL, or nullopt for "off". Unset: headless runs are
     // off, the window has no host (the fetch is skipped).
     std::optional<std::optional<std::string>> adServer;

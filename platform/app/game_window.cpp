@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/frame_log.h"
 #include "app/test_ad_overlay.h"
 #include "app/window_driver.h"
 #include "core/engine.h"
@@ -16,6 +17,10 @@
 
 namespace {
 constexpr int kDefaultRefreshRate = 60;
+
+double Seconds(uint64_t ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 }  // namespace
 
 // Both hosts' windows are SDL's (window_driver.h).
@@ -61,6 +66,14 @@ std::unique_ptr<GameWindow> GameWindow::Open(bool highDensity, const std::string
     SDL_StopTextInput();
     TestAds::SetAutoClose(std::nullopt);  // the player closes the test ads
     return window;
+}
+
+GameWindow::GameWindow(SDL_Window* window, std::unique_ptr<RenderBackend> backend)
+    : window_(window),
+      backend_(std::move(backend)),
+      warmUp_(backend_->textures()),
+      opened_(SDL_GetPerformanceCounter()) {
+    warmUp_.Install();
 }
 
 GameWindow::~GameWindow() {
@@ -185,9 +198,19 @@ double GameWindow::FrameTime() const {
 }
 
 bool GameWindow::PlayFrame(float dt) {
+    const uint64_t begin = SDL_GetPerformanceCounter();
     RunFrame(dt);
     FollowFocus();
     const bool drawn = drawer_.Draw(*backend_);
-    if (drawn) backend_->Present();
+    const uint64_t built = SDL_GetPerformanceCounter();
+    work_ += Seconds(built - begin);
+    if (drawn) {
+        backend_->Present();
+        const uint64_t shown = SDL_GetPerformanceCounter();
+        // Frames that showed nothing count towards the next one shown.
+        if (frameLog_)
+            frameLog_->Add(Seconds(shown - opened_) * 1000, work_ * 1000, Seconds(shown - built) * 1000);
+        work_ = 0;
+    }
     return drawn;
 }

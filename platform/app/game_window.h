@@ -5,12 +5,16 @@
 // the Screen, focus and minimising as the application's pause. The host's window driver runs the loop.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "drawing/render_backend.h"
 #include "render/frame_drawer.h"
+#include "render/scene_warm_up.h"
 #include "ui/input.h"
+
+class FrameLog;
 
 class GameWindow {
   public:
@@ -19,8 +23,7 @@ class GameWindow {
     // (with `error`) when there is no window; SDL's video is then stopped again. `title` is the window's.
     static std::unique_ptr<GameWindow> Open(bool highDensity, const std::string& title, std::string& error);
 
-    GameWindow(SDL_Window* window, std::unique_ptr<RenderBackend> backend)
-        : window_(window), backend_(std::move(backend)) {}
+    GameWindow(SDL_Window* window, std::unique_ptr<RenderBackend> backend);
     // Closes the window; SDL's video stays started.
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -42,6 +45,8 @@ class GameWindow {
     // After the window's events: one frame of `dt` seconds, then the picture drawn and shown when it
     // can have changed. Returns whether it was drawn.
     bool PlayFrame(float dt);
+    // Each frame shown from now on adds a line to `log` (app/frame_log.h); null stops it.
+    void SetFrameLog(FrameLog* log) { frameLog_ = log; }
 
   private:
     // Minimised or out of focus is the application's pause; restored and focused again its resume. A
@@ -55,6 +60,11 @@ class GameWindow {
     SDL_Window* window_;
     std::unique_ptr<RenderBackend> backend_;
     ChangedFrameDrawer drawer_;
+    // A scene load waits while the new scene's pictures decode, the old one still shown.
+    SceneWarmUp warmUp_;
+    FrameLog* frameLog_ = nullptr;
+    uint64_t opened_;       // the performance counter when the window opened
+    double work_ = 0;       // seconds spent on frames since the last one shown
     bool adPress_ = false;  // the left button went down on a test ad
     bool paused_ = false;
 };

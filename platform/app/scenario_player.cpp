@@ -118,6 +118,8 @@ void ScenarioPlayer::StartScene(const std::string& name) {
     const uint64_t before = SceneManager::loadCount();
     SceneManager::LoadScene(name);
     AdvanceFrames(1);  // step 1 loads it, step 3 runs its Start
+    // A load held back while its pictures are made (SceneManager::SetPreparer) happens a few frames on.
+    for (int i = 0; i < kMaxFrames && SceneManager::loadPending(); ++i) AdvanceFrames(1);
     if (SceneManager::loadCount() == before) ScenarioFail(SceneManager::lastError());
 }
 

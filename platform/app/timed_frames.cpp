@@ -26,7 +26,10 @@ std::unique_ptr<TimedFrames> TimedFrames::Start(std::string& error) {
     return timed;
 }
 
-TimedFrames::TimedFrames(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+TimedFrames::TimedFrames(std::unique_ptr<RenderBackend> backend)
+    : backend_(std::move(backend)), warmUp_(backend_->textures()) {
+    warmUp_.Install();
+}
 
 TimedFrames::~TimedFrames() {
     ScenarioPlayer::SetFrameRunner({});
@@ -39,11 +42,9 @@ void TimedFrames::RunTimed(float dt) {
     drawn_ += drawer_.Draw(*backend_);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // A scene load happens behind a loading screen: its frame is reported on its own.
-    if (SceneManager::loadCount() != loads)
-        loadMs_ = std::max(loadMs_, ms);
-    else
-        frames_.push_back(ms);
+    // A scene load's frame counts like any other; the largest is also reported on its own.
+    if (SceneManager::loadCount() != loads) loadMs_ = std::max(loadMs_, ms);
+    frames_.push_back(ms);
     // Paced as the window paces its frames, so that the work the game spreads over them (pictures
     // decoded on workers while a panel opens) has the time it has for a player.
     std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));

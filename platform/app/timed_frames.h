@@ -2,19 +2,21 @@
 // The frame times a player feels, over a scenario run: while a TimedFrames exists, every frame the
 // scenario player runs is the engine's frame and its drawing offscreen at 540 × 960 as the window draws
 // (only when it can have changed, without waiting for pictures still being made), timed by the wall
-// clock and paced at 60 a second as the window paces them. The frames of scene loads, which a loading
-// screen covers, are kept apart (load_ms, the largest).
+// clock and paced at 60 a second as the window paces them. A scene load waits for its pictures as the
+// window's does (render/scene_warm_up.h); its frames count like any other, and the largest is also
+// reported on its own (load_ms).
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "render/frame_drawer.h"
 #include "drawing/render_backend.h"
+#include "render/frame_drawer.h"
+#include "render/scene_warm_up.h"
 
 class TimedFrames {
   public:
     struct Report {
-        size_t frames = 0;  // timed frames (scene loads not among them)
+        size_t frames = 0;  // timed frames (scene loads among them)
         int drawn = 0;      // of those, the frames drawn
         int part = 0;       // frames drawn in part
         double loadMs = 0, p50Ms = 0, p99Ms = 0, maxMs = 0;
@@ -36,6 +38,7 @@ class TimedFrames {
 
     std::unique_ptr<RenderBackend> backend_;
     ChangedFrameDrawer drawer_;
+    SceneWarmUp warmUp_;
     std::vector<double> frames_;
     double loadMs_ = 0;
     int drawn_ = 0;

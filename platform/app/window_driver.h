@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+class FrameLog;
+
 // Whether a window can be opened here: a display is named (DISPLAY or WAYLAND_DISPLAY; a driver chosen
 // by SDL_VIDEODRIVER counts) and SDL's video starts. `whyNot` says what is missing.
 bool WindowAvailable(std::string& whyNot);
@@ -21,6 +23,7 @@ struct WindowRun {
     std::string scene;              // loaded once the window is open
     std::optional<double> seconds;  // close after this much play (at least one frame is drawn)
     std::string title = "Bridal Duel";
+    FrameLog* frameLog = nullptr;  // given a line for each frame shown
 };
 
 // A message box for a player who started the game from the desktop and sees no terminal (nothing

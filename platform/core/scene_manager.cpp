@@ -11,6 +11,7 @@ namespace {
 struct State {
     std::vector<std::string> buildList;
     SceneManager::Builder builder;
+    SceneManager::Preparer preparer;
     std::optional<std::string> pending;
     uint64_t loads = 0;
     std::string lastError;
@@ -39,6 +40,10 @@ int SceneManager::BuildIndexOf(std::string_view name) {
 
 void SceneManager::SetBuilder(Builder builder) {
     S().builder = std::move(builder);
+}
+
+void SceneManager::SetPreparer(Preparer preparer) {
+    S().preparer = std::move(preparer);
 }
 
 void SceneManager::LoadScene(std::string_view name) {
@@ -77,6 +82,10 @@ const std::string& SceneManager::lastError() {
 
 void SceneManager::ProcessPendingLoad() {
     if (!S().pending) return;
+    if (S().preparer && !S().preparer(*S().pending)) {
+        Redraw::Request();  // the frames go on drawing, and the renderer its decodes
+        return;
+    }
     const std::string name = std::move(*S().pending);
     S().pending.reset();
     std::string error;

@@ -1,5 +1,6 @@
 #pragma once
-// Scenes by name and build index. A load requested during a frame happens at the start of the next.
+// Scenes by name and build index. A load requested during a frame happens at the start of the next,
+// or of a later one while the preparer holds it back.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,6 +24,11 @@ class SceneManager {
     static int sceneCountInBuildSettings();
     static int BuildIndexOf(std::string_view name);
     static void SetBuilder(Builder builder);
+    // Asked at the start of each frame while a requested load waits: true once the scene may be built.
+    // Until then the running scene goes on (a renderer decodes the new scene's pictures meanwhile).
+    // Without one a requested load happens at the start of the next frame.
+    using Preparer = std::function<bool(const std::string& scene)>;
+    static void SetPreparer(Preparer preparer);
 
     static void LoadScene(std::string_view name);
     static void LoadScene(int buildIndex);

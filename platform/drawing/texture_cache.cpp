@@ -230,6 +230,12 @@ bool TextureCache::Uploaded(const Entry& e, const Texture& texture) {
     return false;
 }
 
+bool TextureCache::HasPicture(const std::shared_ptr<Texture>& texture) const {
+    const auto it = texture ? entries_.find(texture.get()) : entries_.end();
+    if (it == entries_.end() || it->second.owner.lock() != texture) return false;
+    return it->second.failed || Uploaded(it->second, *texture);
+}
+
 int TextureCache::StandIn(const Entry& e, const Texture& texture, int level) {
     for (int d = 1; d < kLevels; ++d)
         for (int l : {level + d, level - d})

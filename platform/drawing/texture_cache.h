@@ -50,6 +50,10 @@ class TextureCache {
     // The output drawn into, in pixels: a warm-up makes the smallest level that still covers it.
     void SetOutputSize(int width, int height) { outputWidth_ = width, outputHeight_ = height; }
 
+    // Whether some level of the texture's picture is made and up to date, or it cannot be made: a draw
+    // of it shows at once.
+    bool HasPicture(const std::shared_ptr<Texture>& texture) const;
+
     // Size of a level of a texture of size n.
     static int LevelSize(int n, int level);
 

@@ -37,8 +37,8 @@ void RenderTexture::Resize(int width, int height) {
 void RenderTexture::Allocate(int width, int height) {
     width_ = width;
     height_ = height;
-    texture_ = Texture::FromPixels("RenderTexture " + std::to_string(width) + "x" + std::to_string(height),
-                                   width, height, std::vector<uint8_t>(size_t(width) * height * 4, 0));
+    texture_ = Texture::Blank("RenderTexture " + std::to_string(width) + "x" + std::to_string(height), width,
+                              height);
     textureRevision_ = texture_->revision();
     reached_ = {};
     fill_ = {0, 0, 0, 0};

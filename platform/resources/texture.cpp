@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 #include "core/log.h"
@@ -11,6 +14,24 @@
 namespace {
 size_t ByteCount(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
+
+// Transparent pixels to read for a blank texture, `bytes` or more: one block for all of them, taken
+// with calloc and never written, so that the system gives its pages no memory of their own. A block
+// outgrown is kept (spans of it may still be read).
+std::span<const uint8_t> BlankPixels(size_t bytes) {
+    static std::mutex mutex;
+    static std::vector<std::unique_ptr<uint8_t, decltype(&std::free)>> blocks;
+    static size_t size = 0;
+    const std::lock_guard lock(mutex);
+    if (bytes > size || blocks.empty()) {
+        const size_t grown = std::max({bytes, size * 2, size_t(1) << 20});
+        auto* block = static_cast<uint8_t*>(std::calloc(grown, 1));
+        if (!block) return {};
+        blocks.emplace_back(block, &std::free);
+        size = grown;
+    }
+    return {blocks.back().get(), bytes};
 }
 
 // The opaque mask of a decoded file of the texture's size; none set when it did not decode to it.
@@ -40,7 +61,21 @@ std::shared_ptr<Texture> Texture::FromPixels(std::string path, int width, int he
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Blank(std::string path, int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture(std::move(path), "", width, height));
+    texture->blank_ = true;
+    texture->changedInMemory_ = true;
+    ++texture->revision_;
+    texture->ForgetChanges();
+    Redraw::Request();
+    return texture;
+}
+
 std::span<const uint8_t> Texture::pixels() {
+    if (blank_) {
+        const std::span<const uint8_t> blank = BlankPixels(ByteCount(width_, height_));
+        if (blank.size() == ByteCount(width_, height_)) return blank;
+    }
     if (!decoded_) Decode();
     return pixels_;
 }
@@ -97,6 +132,7 @@ void Texture::Adopt(std::vector<uint8_t> rgba) {
     }
     pixels_ = std::move(rgba);
     decoded_ = true;
+    blank_ = false;
     changedInMemory_ = true;
     ++revision_;
     ForgetChanges();
@@ -115,6 +151,13 @@ void Texture::Prefetch() {
 }
 
 void Texture::Decode() {
+    if (blank_) {
+        // The same pixels as before: no change.
+        pixels_.assign(ByteCount(width_, height_), 0);
+        decoded_ = true;
+        blank_ = false;
+        return;
+    }
     AdoptDecoded(pending_.valid() ? pending_.get() : DecodePngFile(file_));
 }
 
@@ -157,7 +200,7 @@ const AlphaMask& Texture::opaqueMask() {
         auto [mask, picture] = pendingMask_.get();
         Usable(picture);
         mask_ = std::move(mask);
-    } else if (decoded_ || pending_.valid()) {
+    } else if (decoded_ || blank_ || pending_.valid()) {
         mask_ = AlphaMask(pixels(), width_, height_, kOpaqueAlpha);
     } else {
         const DecodedPicture picture = DecodePngFile(file_);

@@ -46,6 +46,10 @@ class Texture {
     // size is logged and replaced by transparent pixels). `path` is only a name for inspection.
     static std::shared_ptr<Texture> FromPixels(std::string path, int width, int height,
                                                std::vector<uint8_t> rgba);
+    // Transparent black pixels made by code, held only from the first time they are edited (a canvas
+    // allocated at a scene's start costs nothing until it is painted; reading it reads zeros shared by
+    // every blank texture).
+    static std::shared_ptr<Texture> Blank(std::string path, int width, int height);
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -130,6 +134,7 @@ class Texture {
     int height_ = 0;
     bool opaque_ = false;
     bool decoded_ = false;
+    bool blank_ = false;            // Blank: transparent pixels not made yet
     bool changedInMemory_ = false;  // the pixels were edited or replaced since they came from the file
     bool forgotten_ = false;        // decoded pixels were given back by ForgetPixels
     uint64_t revision_ = 0;

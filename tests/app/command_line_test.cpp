@@ -37,6 +37,15 @@ TEST(CommandLine, HelpAndVersionAreFlags) {
     }
 }
 
+TEST(CommandLine, TheFrameLogNamesAFile) {
+    AppOptions o;
+    std::string error;
+    EXPECT_FALSE(o.frameLog);
+    ASSERT_TRUE(Parse({"--frame-log", "frames.txt", "--seconds", "3"}, o, error)) << error;
+    EXPECT_EQ(o.frameLog, "frames.txt");
+    EXPECT_FALSE(o.headless);
+}
+
 TEST(CommandLine, TheAdServerIsAUrlOrOff) {
     AppOptions o;
     std::string error;
@@ -65,6 +74,11 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
                                           {"--ad-server"},
                                           {"--ad-server", "127.0.0.1:8080"},
                                           {"--ad-server", "file:///etc/passwd"},
+                                          {"--frame-log"},
+                                          {"--frame-log", ""},
+                                          // the frame log is the window's
+                                          {"--headless", "--frame-log", "frames.txt"},
+                                          {"--frame-log", "frames.txt", "--script", "-"},
                                           {"--frobnicate"}}) {
         AppOptions o;
         std::string error;

@@ -1,5 +1,6 @@
 // Playthrough: the frame times a player feels. The scenario player plays playthrough.scenario (the
-// front end from the splash through the main menu and the mode selection to the versus card, its
+// front end from the splash through the main menu and the mode selection, back to the menu and to the
+// mode selection again, to the versus card, its
 // intro and loading overlay; the play scene toured: every dress-up category opened and an item
 // tapped in each, removals, the mode switch both ways, every unlocked skin tone, makeup taps, a stroke
 // with each brush; then the rest of the versus match: submit, countdown, entrance, scoring, result,
@@ -7,9 +8,10 @@
 // drawing offscreen at 540 × 960, drawn as the window draws, only when it can have changed
 // (ChangedFrameDrawer), without waiting for pictures still being made — is timed by the wall clock,
 // and the frames are paced at 60 a second as the window paces them (a playthrough takes 3 minutes). Counters:
-// p50_ms, p99_ms and max_ms over all frames of the playthrough (frames: how many; drawn: how many were
-// drawn); the frames of scene loads, which a loading screen covers, give load_ms (the largest) and are not
-// among them. Targets: max_ms at most 8 (half a 60 Hz frame), p99_ms at most 2. One iteration is one whole
+// p50_ms, p99_ms and max_ms over all frames of the playthrough, scene loads included (frames: how many;
+// drawn: how many were drawn); load_ms is the largest frame of a scene load. Scene loads wait while
+// their pictures are decoded (render/scene_warm_up.h), as the window's do. Targets: max_ms at most 12
+// with the scene loads, p99_ms at most 2. One iteration is one whole
 // playthrough in a fresh process state: nothing decoded or uploaded before it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>

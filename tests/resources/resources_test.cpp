@@ -486,6 +486,34 @@ TEST(TextureTest, MadeFromPixelsAndEdited) {
     EXPECT_FLOAT_EQ(sprite.pixelsPerUnit(), 100);
     EXPECT_EQ(sprite.bounds().center, (Vector3{0.005f, 0.005f, 0}));
 }
+
+TEST(TextureTest, ABlankTextureHoldsPixelsOnlyOnceEdited) {
+    Debug::TakeLines();
+    // Read, edited, or asked for its shape: each is transparent black of the full size.
+    for (const char* use : {"pixels", "edit", "mask"}) {
+        std::shared_ptr<Texture> t = Texture::Blank("canvas", 3, 2);
+        EXPECT_EQ(t->pixelBytes(), 0u) << use;
+        const uint64_t r = t->revision();
+        if (std::string(use) == "pixels") {
+            EXPECT_EQ(t->pixels().size(), 24u);
+            EXPECT_TRUE(
+                std::all_of(t->pixels().begin(), t->pixels().end(), [](uint8_t b) { return b == 0; }));
+            EXPECT_EQ(t->revision(), r) << "making the blank pixels is no change";
+        } else if (std::string(use) == "edit") {
+            t->EditPixels(PixelRect{1, 1, 1, 1})[4 * 4 + 3] = 255;
+            EXPECT_GT(t->revision(), r);
+            EXPECT_EQ(t->pixels()[4 * 4 + 3], 255);
+            EXPECT_EQ(t->pixels()[3], 0);
+        } else {
+            const AlphaMask& mask = t->opaqueMask();
+            EXPECT_EQ(mask.width(), 3);
+            EXPECT_FALSE(mask.At(1, 1));
+        }
+        // Read, it holds nothing of its own; edited, its pixels.
+        EXPECT_EQ(t->pixelBytes(), std::string(use) == "edit" ? 24u : 0u) << use;
+    }
+    EXPECT_TRUE(Debug::TakeLines().empty()) << "no file is read for a blank texture";
+}
 }  // namespace
 
 // What changed since a revision is known while every change since was an edit of a known part, and

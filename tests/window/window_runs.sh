@@ -6,6 +6,8 @@
 #   storyboard  --headless with --screenshot-every: the first frame, then one PNG per interval, in the named folder
 #   bad-folder  a storyboard folder that cannot be made: exit 1 with the folder in the message
 #   dummy       SDL's dummy video driver: the window plays for --seconds and closes with status 0
+#   frame-log   the same with --frame-log: a line of three numbers per frame shown, in time order; a
+#               log that cannot be written: exit 1 with the file in the message, no window
 set -euo pipefail
 case_name=$1 game=$2 assets=$3
 work=$(mktemp -d)
@@ -38,6 +40,18 @@ bad-folder)
     ;;
 dummy)
     SDL_VIDEODRIVER=dummy run --seconds 0.3
+    ;;
+frame-log)
+    SDL_VIDEODRIVER=dummy run --seconds 0.5 --frame-log frames.txt
+    [ "$(wc -l <frames.txt)" -ge 1 ] || fail "no frame in the log"
+    awk 'NF != 3 || $1 < last || $2 < 0 || $3 < 0 { print "line " NR ": " $0; bad = 1 } { last = $1 }
+         END { exit bad }' frames.txt || fail "the log is not a time-ordered list of three numbers"
+    set +e
+    err=$(SDL_VIDEODRIVER=dummy run --seconds 0.5 --frame-log no/such/folder/frames.txt 2>&1)
+    status=$?
+    set -e
+    [ "$status" -eq 1 ] || fail "status $status for a log that cannot be written"
+    grep -q "no/such/folder/frames.txt" <<<"$err" || fail "the message does not name the log: $err"
     ;;
 *)
     fail "unknown case $case_name"

@@ -21,6 +21,7 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
     std::unique_ptr<GameWindow> window = GameWindow::Open(true, run.title, error);
     opened = window != nullptr;
     if (!window) return 1;
+    window->SetFrameLog(run.frameLog);
     int status = 0;
     std::string why;
     if (run.scene.empty() || !SceneManager::LoadNow(run.scene, why)) {
