@@ -1,11 +1,13 @@
 #include "render/texture_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
 #include "core/log.h"
 #include "core/redraw.h"
+#include "render/screen.h"
 #include "resources/decode_workers.h"
 #include "resources/warm_up.h"
 
@@ -14,6 +16,8 @@ namespace {
 constexpr uint64_t kIdleFrames = 600;
 // ... and a picture uploaded ahead by a warm-up and never drawn.
 constexpr uint64_t kWarmIdleFrames = 180;
+// ... and a level not drawn while another level of its picture is (a sprite that zoomed).
+constexpr uint64_t kLevelIdleFrames = 120;
 // How often (in frames) the entries are checked.
 constexpr uint64_t kSweepEvery = 60;
 // Working buffers larger than this are given back after an upload.
@@ -187,11 +191,24 @@ TextureCache::Entry& TextureCache::EntryFor(const std::shared_ptr<Texture>& text
     return e;
 }
 
+int TextureCache::LevelFor(float sourceW, float sourceH, float destW, float destH) {
+    if (destW <= 0 || destH <= 0) return 0;
+    const float shrink = std::min(sourceW / destW, sourceH / destH);
+    if (shrink < 2) return 0;
+    return std::min(static_cast<int>(std::log2(shrink)), kLevels - 1);
+}
+
 const RasterImage* TextureCache::Get(const std::shared_ptr<Texture>& texture, int& level) {
     if (!texture) return nullptr;
-    Texture* t = texture.get();
     Entry& e = EntryFor(texture);
     e.warmedOnly = false;
+    const RasterImage* image = PictureOf(e, texture, level);
+    if (image) e.drawn[level] = frame_;
+    return image;
+}
+
+const RasterImage* TextureCache::PictureOf(Entry& e, const std::shared_ptr<Texture>& texture, int& level) {
+    Texture* t = texture.get();
     if (e.failed || t->width() <= 0 || t->height() <= 0) return nullptr;
     level = std::clamp(level, 0, kLevels - 1);
     if (e.levels[level] && e.revisions[level] == t->revision()) return e.levels[level].get();
@@ -300,6 +317,7 @@ const RasterImage* TextureCache::Store(Entry& e, const Texture& texture, LevelPi
     const int level = prepared.level;
     e.levels[level] = std::move(prepared.image);
     e.revisions[level] = texture.revision();
+    e.drawn[level] = frame_;
     // Not known here: an update of it rewrites all of the visible part.
     if (level == 0) e.madeFrom = {};
     return e.levels[level].get();
@@ -354,11 +372,27 @@ void TextureCache::WarmUpStep() {
 
 int TextureCache::WarmLevel(const Texture& texture) const {
     if (outputWidth_ <= 0 || outputHeight_ <= 0) return 0;
-    int level = 0;
-    while (level + 1 < kLevels && LevelSize(texture.width(), level + 1) >= outputWidth_ &&
-           LevelSize(texture.height(), level + 1) >= outputHeight_)
-        ++level;
-    return level;
+    // The canvas is scaled uniformly into the largest rectangle of its shape that fits the output.
+    const float scale = std::min(static_cast<float>(outputWidth_) / Screen::kDefaultWidth,
+                                 static_cast<float>(outputHeight_) / Screen::kDefaultHeight);
+    const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+    return LevelFor(w, h, w * scale, h * scale);
+}
+
+void TextureCache::LetGoOfOtherLevels(Entry& e) const {
+    int newest = -1;
+    for (int l = 0; l < kLevels; ++l)
+        if (e.levels[l] && (newest < 0 || e.drawn[l] > e.drawn[newest])) newest = l;
+    for (int l = 0; l < kLevels; ++l)
+        if (l != newest && e.levels[l] && frame_ - e.drawn[l] > kLevelIdleFrames) e.levels[l].reset();
+}
+
+size_t TextureCache::bytes() const {
+    size_t total = 0;
+    for (const auto& [texture, e] : entries_)
+        for (const std::unique_ptr<RasterImage>& image : e.levels)
+            if (image) total += image->bytes();
+    return total;
 }
 
 void TextureCache::EndFrame() {
@@ -370,6 +404,7 @@ void TextureCache::EndFrame() {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > idle) {
             it = entries_.erase(it);
         } else {
+            LetGoOfOtherLevels(it->second);
             ++it;
         }
     }

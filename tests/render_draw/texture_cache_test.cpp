@@ -104,12 +104,71 @@ TEST_F(TextureCacheTest, PicturesAskedForAheadAreUploadedBeforeTheyAreDrawn) {
     cache.EndFrame();
     EXPECT_EQ(cache.size(), before + 4);
     EXPECT_FALSE(first->decoded());
-    // Their first draw finds them: nothing is made again.
-    int level = 0;
+    // Their first draw, at their own size on the canvas (half of it at 540 × 960), finds them: nothing
+    // is made again.
+    int level = 1;
     const uint64_t requests = ::Redraw::requests();
     EXPECT_NE(cache.Get(second, level), nullptr);
-    EXPECT_EQ(level, 0);
+    EXPECT_EQ(level, 1);
     EXPECT_EQ(::Redraw::requests(), requests);
+}
+
+// A picture asked for ahead is made at the level it takes drawn at its own size on the 1080 × 1920
+// canvas as the output shows it, not larger: at a phone's size in full, in the default window at half.
+TEST_F(TextureCacheTest, PicturesAskedForAheadAreMadeAtTheLevelTheCanvasDrawsThemAt) {
+    const struct {
+        int width, height, level;
+    } cases[] = {{1080, 1920, 0}, {540, 960, 1}, {270, 480, 2}, {1920, 1080, 0}, {2160, 3840, 0}};
+    for (const auto& c : cases) {
+        std::string error;
+        std::unique_ptr<RenderBackend> backend = RenderBackend::Offscreen(c.width, c.height, error);
+        ASSERT_NE(backend, nullptr) << error;
+        TextureCache& cache = backend->textures();
+        cache.SetWaitForPictures(false);
+        const std::shared_ptr<Texture> picture = Picture("ahead.png", 64);
+        const size_t before = cache.size();
+        WarmUp::Request(picture);
+        EXPECT_TRUE(Until([&] { cache.EndFrame(); }, [&] { return cache.size() == before + 1; }));
+        // Only that level is made, and drawing it there finds it.
+        int level = c.level;
+        const uint64_t requests = ::Redraw::requests();
+        const RasterImage* image = cache.Get(picture, level);
+        ASSERT_NE(image, nullptr) << c.width << " x " << c.height;
+        EXPECT_EQ(level, c.level) << c.width << " x " << c.height;
+        EXPECT_EQ(image->width(), 64 >> c.level);
+        EXPECT_EQ(cache.bytes(), image->bytes());
+        EXPECT_EQ(::Redraw::requests(), requests);
+    }
+}
+
+// A sprite that zoomed keeps only the level it is drawn at: the level it left is given back a few
+// seconds later, while two levels drawn in the same frames both stay.
+TEST_F(TextureCacheTest, ALevelNoLongerDrawnIsGivenBackWhileAnotherIsDrawn) {
+    TextureCache& cache = backend_->textures();
+    const std::shared_ptr<Texture> zoomed = Picture("zoomed.png", 64), both = Picture("both.png", 64);
+    for (const auto& picture : {zoomed, both}) {
+        for (int l : {0, 2}) {
+            int level = l;
+            ASSERT_NE(cache.Get(picture, level), nullptr);
+        }
+    }
+    int full = 0;
+    const size_t fullBytes = cache.Get(zoomed, full)->bytes(), before = cache.bytes();
+    for (int frame = 0; frame < 300; ++frame) {
+        int level = 2;
+        EXPECT_NE(cache.Get(zoomed, level), nullptr);
+        for (int l : {0, 2}) {
+            level = l;
+            EXPECT_NE(cache.Get(both, level), nullptr);
+        }
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.bytes(), before - fullBytes);
+    // Drawn large again, it is made again.
+    int level = 0;
+    EXPECT_NE(cache.Get(zoomed, level), nullptr);
+    EXPECT_EQ(level, 0);
+    EXPECT_EQ(cache.bytes(), before);
 }
 }  // namespace
 
