@@ -31,6 +31,7 @@
 #include "app/scenario_player.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
+#include "core/large_blocks.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/scene_file.h"
@@ -45,6 +46,8 @@
 namespace {
 
 bool StartServices(int width, int height, std::string& error) {
+    // Memory is given back as the game gives it back.
+    LargeBlocks::ReturnLargeBlocks();
     const AppPaths paths = FindAppPaths(std::nullopt);
     Debug::SetEcho(false);
     Application::SetHeadless(true);
