@@ -14,7 +14,6 @@
 #include "app/window_driver.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
-#include "core/large_blocks.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/scene_file.h"
@@ -42,7 +41,6 @@ constexpr const char* kFallbackStoryboard = "storyboard";
 bool progressSaved = true;
 
 bool StartServices(const AppOptions& o) {
-    LargeBlocks::ReturnLargeBlocks();
     const AppPaths paths = FindAppPaths(o.assetsDir);
     Random::InitState(o.seed);
     Application::SetHeadless(o.headless);

@@ -46,7 +46,7 @@
 namespace {
 
 bool StartServices(int width, int height, std::string& error) {
-    // Memory is given back as the game gives it back.
+    // Freed pictures leave the process, as in the game (its main does the same).
     LargeBlocks::ReturnLargeBlocks();
     const AppPaths paths = FindAppPaths(std::nullopt);
     Debug::SetEcho(false);
