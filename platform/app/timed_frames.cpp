@@ -16,8 +16,8 @@ double Percentile(const std::vector<double>& sorted, double p) {
 }
 }  // namespace
 
-std::unique_ptr<TimedFrames> TimedFrames::Start(std::string& error) {
-    std::unique_ptr<RenderBackend> backend = RenderBackend::Offscreen(540, 960, error);
+std::unique_ptr<TimedFrames> TimedFrames::Start(int width, int height, std::string& error) {
+    std::unique_ptr<RenderBackend> backend = RenderBackend::Offscreen(width, height, error);
     if (!backend) return nullptr;
     // Drawn as the window draws: only frames that can have changed, no frame waiting for a picture.
     backend->textures().SetWaitForPictures(false);

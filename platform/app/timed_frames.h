@@ -1,7 +1,7 @@
 #pragma once
 // The frame times a player feels, over a scenario run: while a TimedFrames exists, every frame the
-// scenario player runs is the engine's frame and its drawing offscreen at 540 × 960 as the window draws
-// (only when it can have changed, without waiting for pictures still being made), timed by the wall
+// scenario player runs is the engine's frame and its drawing offscreen (540 × 960 in the page) as the window
+// draws (only when it can have changed, without waiting for pictures still being made), timed by the wall
 // clock and paced at 60 a second as the window paces them. A scene load waits for its pictures as the
 // window's does (render/scene_warm_up.h); its frames count like any other, and the largest is also
 // reported on its own (load_ms).
@@ -22,8 +22,8 @@ class TimedFrames {
         double loadMs = 0, p50Ms = 0, p99Ms = 0, maxMs = 0;
     };
 
-    // Null (with `error`) when no offscreen renderer can be made.
-    static std::unique_ptr<TimedFrames> Start(std::string& error);
+    // Frames drawn at `width` × `height`. Null (with `error`) when no offscreen renderer can be made.
+    static std::unique_ptr<TimedFrames> Start(int width, int height, std::string& error);
     // Gives the scenario player its own frames back.
     ~TimedFrames();
     TimedFrames(const TimedFrames&) = delete;

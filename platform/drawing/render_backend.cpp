@@ -22,15 +22,6 @@ static_assert(sizeof(DrawVertex) == sizeof(RasterVertex) &&
               "DrawVertex must have the layout of RasterVertex");
 
 namespace {
-// The reduced level of a texture to draw `source` pixels into `dest` pixels: the largest that still has
-// at least one texel per output pixel along both axes.
-int LevelFor(float sourceW, float sourceH, float destW, float destH) {
-    if (destW <= 0 || destH <= 0) return 0;
-    const float shrink = std::min(sourceW / destW, sourceH / destH);
-    if (shrink < 2) return 0;
-    return std::min(static_cast<int>(std::log2(shrink)), TextureCache::kLevels - 1);
-}
-
 // The output pixels whose centres can lie in [x0, x1) × [y0, y1).
 DamageRect Outward(float x0, float y0, float x1, float y1) {
     return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
@@ -292,7 +283,7 @@ bool RenderBackend::PrepareQuad(const DrawItem& item, RasterCall& call, DamageRe
         const float sx0 = static_cast<float>(item.source.x), sy0 = static_cast<float>(item.source.y);
         const float sx1 = sx0 + static_cast<float>(item.source.width);
         const float sy1 = sy0 + static_cast<float>(item.source.height);
-        level = LevelFor(sx1 - sx0, sy1 - sy0, dest.width, dest.height);
+        level = TextureCache::LevelFor(sx1 - sx0, sy1 - sy0, dest.width, dest.height);
         if (item.angle == 0 && texture->transparentOutside() &&
             !ClipToContent(call, *texture->transparentOutside(), sx0, sy0, sx1, sy1, item.flipX, item.flipY,
                            static_cast<float>(1 << level)))
@@ -340,7 +331,8 @@ bool RenderBackend::PrepareTriangles(const DrawList& list, const DrawItem& item,
         v0 = std::min(v0, v[i].v), v1 = std::max(v1, v[i].v);
     }
     if (texture) {
-        level = LevelFor((u1 - u0) * texture->width(), (v1 - v0) * texture->height(), x1 - x0, y1 - y0);
+        level = TextureCache::LevelFor((u1 - u0) * texture->width(), (v1 - v0) * texture->height(), x1 - x0,
+                                       y1 - y0);
         call.image = cache_->Get(*item.texture, level);
         if (!call.image) return false;
     }

@@ -1,11 +1,13 @@
 #include "drawing/texture_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
 #include "core/log.h"
 #include "core/redraw.h"
+#include "drawing/art_size.h"
 #include "resources/decode_workers.h"
 #include "resources/warm_up.h"
 
@@ -14,6 +16,8 @@ namespace {
 constexpr uint64_t kIdleFrames = 600;
 // ... and a picture uploaded ahead by a warm-up and never drawn.
 constexpr uint64_t kWarmIdleFrames = 180;
+// ... and a level not drawn while another level of its picture is (a sprite that zoomed).
+constexpr uint64_t kLevelIdleFrames = 120;
 // How often (in frames) the entries are checked.
 constexpr uint64_t kSweepEvery = 60;
 // Working buffers larger than this are given back after an upload.
@@ -33,32 +37,62 @@ void Size(std::vector<uint32_t>& words, int w, int h, const Part& part) {
         words.assign(count, 0);
 }
 
-// One level down: each pixel the alpha-weighted average of (up to) four, so that transparent pixels
-// do not darken the edges. Only the pixels made from `part` are worked out, the others are transparent
-// (as `src` must be outside it); `part` becomes its part of the new level.
+// One row of the level below, [x0, x1) of it, from two rows of a level `w` pixels wide (the same row
+// twice at an odd bottom edge): each pixel the alpha-weighted average of (up to) four, so that
+// transparent pixels do not darken the edges.
+void HalveRow(const uint32_t* row0, const uint32_t* row1, int w, int x0, int x1, uint32_t* dst) {
+    for (int x = x0; x < x1; ++x) {
+        const int c0 = 2 * x, c1 = std::min(2 * x + 1, w - 1);
+        unsigned sumA = 0, sumR = 0, sumG = 0, sumB = 0;
+        for (const uint32_t q : {row0[c0], row0[c1], row1[c0], row1[c1]}) {
+            const unsigned a = q >> 24;
+            sumA += a;
+            sumR += (q >> 16 & 0xFF) * a;
+            sumG += (q >> 8 & 0xFF) * a;
+            sumB += (q & 0xFF) * a;
+        }
+        dst[x] = sumA == 0 ? 0
+                           : ((sumA + 2) / 4) << 24 | ((sumR + sumA / 2) / sumA) << 16 |
+                                 ((sumG + sumA / 2) / sumA) << 8 | (sumB + sumA / 2) / sumA;
+    }
+}
+
+// One level down from `src` (w × h). Only the pixels made from `part` are worked out, the others are
+// transparent (as `src` must be outside it); `part` becomes its part of the new level.
 void Halve(const uint32_t* src, int w, int h, Part& part, std::vector<uint32_t>& out, int& outW, int& outH) {
     outW = TextureCache::LevelSize(w, 1);
     outH = TextureCache::LevelSize(h, 1);
     part = {part.x0 / 2, part.y0 / 2, (part.x1 + 1) / 2, (part.y1 + 1) / 2};
     Size(out, outW, outH, part);
+    for (int y = part.y0; y < part.y1; ++y)
+        HalveRow(src + static_cast<size_t>(2 * y) * w,
+                 src + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w, w, part.x0, part.x1,
+                 out.data() + static_cast<size_t>(y) * outW);
+}
+
+// The same from RGBA8 pixels, of which only `part` is read (transparent outside it): converted two rows
+// at a time in `rows`, so that the full-size picture is never held as words.
+void HalveRgba(const uint8_t* rgba, int w, int h, Part& part, std::vector<uint32_t>& out, int& outW,
+               int& outH, std::vector<uint32_t>& rows) {
+    const Part from = part;
+    outW = TextureCache::LevelSize(w, 1);
+    outH = TextureCache::LevelSize(h, 1);
+    part = {part.x0 / 2, part.y0 / 2, (part.x1 + 1) / 2, (part.y1 + 1) / 2};
+    Size(out, outW, outH, part);
+    rows.resize(static_cast<size_t>(w) * 2);
+    // The columns the new part reads.
+    const int c0 = 2 * part.x0, c1 = std::min(2 * part.x1, w);
     for (int y = part.y0; y < part.y1; ++y) {
-        const uint32_t* row0 = src + static_cast<size_t>(2 * y) * w;
-        const uint32_t* row1 = src + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w;
-        uint32_t* dst = out.data() + static_cast<size_t>(y) * outW;
-        for (int x = part.x0; x < part.x1; ++x) {
-            const int x0 = 2 * x, x1 = std::min(2 * x + 1, w - 1);
-            unsigned sumA = 0, sumR = 0, sumG = 0, sumB = 0;
-            for (const uint32_t q : {row0[x0], row0[x1], row1[x0], row1[x1]}) {
-                const unsigned a = q >> 24;
-                sumA += a;
-                sumR += (q >> 16 & 0xFF) * a;
-                sumG += (q >> 8 & 0xFF) * a;
-                sumB += (q & 0xFF) * a;
-            }
-            dst[x] = sumA == 0 ? 0
-                               : ((sumA + 2) / 4) << 24 | ((sumR + sumA / 2) / sumA) << 16 |
-                                     ((sumG + sumA / 2) / sumA) << 8 | (sumB + sumA / 2) / sumA;
+        for (int r = 0; r < 2; ++r) {
+            const int sy = std::min(2 * y + r, h - 1);
+            uint32_t* row = rows.data() + static_cast<size_t>(r) * w;
+            std::fill(row + c0, row + c1, 0u);
+            if (sy >= from.y0 && sy < from.y1 && from.x0 < from.x1)
+                ArgbFromRgba(row + from.x0, rgba + (static_cast<size_t>(sy) * w + from.x0) * 4,
+                             from.x1 - from.x0);
         }
+        HalveRow(rows.data(), rows.data() + w, w, part.x0, part.x1,
+                 out.data() + static_cast<size_t>(y) * outW);
     }
 }
 
@@ -69,21 +103,25 @@ std::vector<uint32_t> LevelOf(const uint8_t* rgba, int& w, int& h, int level, Pa
     part = {std::clamp(part.x0, 0, w), std::clamp(part.y0, 0, h), std::clamp(part.x1, 0, w),
             std::clamp(part.y1, 0, h)};
     std::vector<uint32_t> out;
-    std::vector<uint32_t>& full = level == 0 ? out : scratch[0];
-    Size(full, w, h, part);
-    for (int y = part.y0; y < part.y1; ++y) {
-        const size_t row = static_cast<size_t>(y) * w;
-        ArgbFromRgba(full.data() + row + part.x0, rgba + (row + part.x0) * 4, part.x1 - part.x0);
+    if (level == 0) {
+        Size(out, w, h, part);
+        for (int y = part.y0; y < part.y1; ++y) {
+            const size_t row = static_cast<size_t>(y) * w;
+            ArgbFromRgba(out.data() + row + part.x0, rgba + (row + part.x0) * 4, part.x1 - part.x0);
+        }
+        return out;
     }
-    const uint32_t* src = full.data();
-    for (int l = 1; l <= level; ++l) {
-        // Level 1 reads scratch[0] and writes scratch[1], level 2 the other way, the last one `out`.
+    // Level 1 is written to scratch[1], level 2 to scratch[0] and so on, the last one to `out`.
+    int nw = 0, nh = 0;
+    std::vector<uint32_t>& first = level == 1 ? out : scratch[1];
+    HalveRgba(rgba, w, h, part, first, nw, nh, scratch[0]);
+    w = nw, h = nh;
+    const uint32_t* src = first.data();
+    for (int l = 2; l <= level; ++l) {
         std::vector<uint32_t>& next = l == level ? out : scratch[l % 2];
-        int nw = 0, nh = 0;
         Halve(src, w, h, part, next, nw, nh);
         src = next.data();
-        w = nw;
-        h = nh;
+        w = nw, h = nh;
     }
     return out;
 }
@@ -187,11 +225,24 @@ TextureCache::Entry& TextureCache::EntryFor(const std::shared_ptr<Texture>& text
     return e;
 }
 
+int TextureCache::LevelFor(float sourceW, float sourceH, float destW, float destH) {
+    if (destW <= 0 || destH <= 0) return 0;
+    const float shrink = std::min(sourceW / destW, sourceH / destH);
+    if (shrink < 2) return 0;
+    return std::min(static_cast<int>(std::log2(shrink)), kLevels - 1);
+}
+
 const RasterImage* TextureCache::Get(const std::shared_ptr<Texture>& texture, int& level) {
     if (!texture) return nullptr;
-    Texture* t = texture.get();
     Entry& e = EntryFor(texture);
     e.warmedOnly = false;
+    const RasterImage* image = PictureOf(e, texture, level);
+    if (image) e.drawn[level] = frame_;
+    return image;
+}
+
+const RasterImage* TextureCache::PictureOf(Entry& e, const std::shared_ptr<Texture>& texture, int& level) {
+    Texture* t = texture.get();
     if (e.failed || t->width() <= 0 || t->height() <= 0) return nullptr;
     level = std::clamp(level, 0, kLevels - 1);
     if (e.levels[level] && e.revisions[level] == t->revision()) return e.levels[level].get();
@@ -306,6 +357,7 @@ const RasterImage* TextureCache::Store(Entry& e, const Texture& texture, LevelPi
     const int level = prepared.level;
     e.levels[level] = std::move(prepared.image);
     e.revisions[level] = texture.revision();
+    e.drawn[level] = frame_;
     // Not known here: an update of it rewrites all of the visible part.
     if (level == 0) e.madeFrom = {};
     return e.levels[level].get();
@@ -360,11 +412,27 @@ void TextureCache::WarmUpStep() {
 
 int TextureCache::WarmLevel(const Texture& texture) const {
     if (outputWidth_ <= 0 || outputHeight_ <= 0) return 0;
-    int level = 0;
-    while (level + 1 < kLevels && LevelSize(texture.width(), level + 1) >= outputWidth_ &&
-           LevelSize(texture.height(), level + 1) >= outputHeight_)
-        ++level;
-    return level;
+    // The canvas is scaled uniformly into the largest rectangle of its shape that fits the output.
+    const float scale = std::min(static_cast<float>(outputWidth_) / kArtWidth,
+                                 static_cast<float>(outputHeight_) / kArtHeight);
+    const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+    return LevelFor(w, h, w * scale, h * scale);
+}
+
+void TextureCache::LetGoOfOtherLevels(Entry& e) const {
+    int newest = -1;
+    for (int l = 0; l < kLevels; ++l)
+        if (e.levels[l] && (newest < 0 || e.drawn[l] > e.drawn[newest])) newest = l;
+    for (int l = 0; l < kLevels; ++l)
+        if (l != newest && e.levels[l] && frame_ - e.drawn[l] > kLevelIdleFrames) e.levels[l].reset();
+}
+
+size_t TextureCache::bytes() const {
+    size_t total = 0;
+    for (const auto& [texture, e] : entries_)
+        for (const std::unique_ptr<RasterImage>& image : e.levels)
+            if (image) total += image->bytes();
+    return total;
 }
 
 void TextureCache::EndFrame() {
@@ -376,6 +444,7 @@ void TextureCache::EndFrame() {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > idle) {
             it = entries_.erase(it);
         } else {
+            LetGoOfOtherLevels(it->second);
             ++it;
         }
     }

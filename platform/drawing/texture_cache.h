@@ -12,9 +12,11 @@
 // with none is not drawn until it is (Redraw::Request then), a frame or two after it first shows; a
 // cache that waits for pictures (a screenshot's) waits for the worker instead. What a coming step will
 // show is asked for ahead (resources/warm_up.h): each drawn frame the cache takes those requests, the
-// newest first, keeps a few decoding on workers and stores those that are done (at the smallest level
-// that still covers the whole output), so that their first draw finds a level to show. A warmed picture
-// not drawn within a few seconds is given back sooner than others.
+// newest first, keeps a few decoding on workers and stores those that are done (at the level
+// a picture takes drawn at its own size on the art's 1080 × 1920 canvas, as the output shows it), so
+// that their first draw finds a level to show. A warmed picture not drawn within a few seconds is given
+// back sooner than others, and so is a level no longer drawn while another level of its picture is (a
+// sprite that zoomed in or out keeps only the level it is drawn at).
 //
 // Entries belong to the engine textures by identity: an entry whose texture has been freed is dropped
 // (and never mistaken for a new texture at the same address); entries not drawn for a while are
@@ -47,7 +49,8 @@ class TextureCache {
     // Whether a draw waits for a picture file being made (every picture shows in the first frame that
     // draws it) rather than drawing without it until it is ready (no frame waits). Off at first.
     void SetWaitForPictures(bool wait) { waitForPictures_ = wait; }
-    // The output drawn into, in pixels: a warm-up makes the smallest level that still covers it.
+    // The output drawn into, in pixels: a warm-up makes the level a picture takes there at its own size
+    // on the canvas.
     void SetOutputSize(int width, int height) { outputWidth_ = width, outputHeight_ = height; }
 
     // Whether some level of the texture's picture is made and up to date, or it cannot be made: a draw
@@ -56,6 +59,9 @@ class TextureCache {
 
     // Size of a level of a texture of size n.
     static int LevelSize(int n, int level);
+    // The level to draw `sourceW` × `sourceH` texels into `destW` × `destH` pixels: the smallest picture
+    // that still has at least one texel per output pixel along both axes.
+    static int LevelFor(float sourceW, float sourceH, float destW, float destH);
 
     // The pixels of one level of a picture, made on a worker: empty when the file did not decode.
     struct LevelPixels {
@@ -67,12 +73,15 @@ class TextureCache {
     // moves the warm-up on.
     void EndFrame();
     size_t size() const { return entries_.size(); }
+    // Bytes of the levels held.
+    size_t bytes() const;
 
   private:
     struct Entry {
         std::weak_ptr<Texture> owner;
         std::unique_ptr<RasterImage> levels[kLevels];
         uint64_t revisions[kLevels] = {};
+        uint64_t drawn[kLevels] = {};  // the frame each level was last drawn in (or made)
         PixelRect madeFrom;  // the part of the texture level 0 was made from (transparent outside it)
         uint64_t lastUsed = 0;
         bool failed = false;
@@ -81,6 +90,8 @@ class TextureCache {
     };
     // The entry of `texture`, made (or renewed for a new texture at a freed one's address) as needed.
     Entry& EntryFor(const std::shared_ptr<Texture>& texture);
+    // Get for the entry of `texture`.
+    const RasterImage* PictureOf(Entry& entry, const std::shared_ptr<Texture>& texture, int& level);
     // Brings the entry's `level` up to date over the part of the texture changed since it was made, when
     // the texture knows that part (a painter's canvas drawn stroke by stroke): the pixels of making it
     // again, at the cost of the part. Null when it cannot.
@@ -94,8 +105,10 @@ class TextureCache {
     const RasterImage* Store(Entry& entry, const Texture& texture, LevelPixels prepared);
     // Takes new warm-up requests; uploads one that is decoded, starts the next ones.
     void WarmUpStep();
-    // The level a warm-up uploads: the smallest still covering the whole output.
+    // The level a warm-up uploads: the one the picture takes drawn at its own size on the canvas.
     int WarmLevel(const Texture& texture) const;
+    // Gives back the levels of `entry` not drawn lately while another of its levels was drawn since.
+    void LetGoOfOtherLevels(Entry& entry) const;
     // Whether some level of `entry` is uploaded and up to date.
     static bool Uploaded(const Entry& entry, const Texture& texture);
     // The uploaded level of `entry` nearest to `level` (other than `level`) that is up to date, or -1.

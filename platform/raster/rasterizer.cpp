@@ -1,5 +1,9 @@
 #include "raster/rasterizer.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <thread>
 #include <vector>
@@ -16,9 +20,20 @@ constexpr int64_t kBandedPixels = 32 * 1024;
 constexpr int kBandRows = 8;
 constexpr int kBandsPerThread = 3;
 
+// The cores this process may run on (a phone's few, or those it is pinned to), not the machine's: a band
+// waiting for a thread that has no core to run on holds up the whole region.
+int UsableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(CPU_COUNT(&set), 1);
+#endif
+    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+}
+
 int ThreadCount(int threads) {
     if (threads > 0) return std::min(threads, 64);
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    return std::clamp(UsableCores(), 1, 4);
 }
 
 void DrawPart(const RasterTarget& target, std::span<const RasterCall> calls, const RasterRect& part,

@@ -79,8 +79,8 @@ struct RasterCall {
 
 class Rasterizer {
   public:
-    // `threads`: how many threads share a large region (band by band); 0 takes the machine's cores, at
-    // most 4. `smooth`: quads and triangles sample linearly rather than the nearest texel.
+    // `threads`: how many threads share a large region (band by band); 0 takes the cores the process may run
+    // on, at most 4. `smooth`: quads and triangles sample linearly rather than the nearest texel.
     explicit Rasterizer(int threads = 0, bool smooth = true);
     ~Rasterizer();
     Rasterizer(const Rasterizer&) = delete;

@@ -1,9 +1,11 @@
 #pragma once
 // Screen: the size of the window (or of the headless frame) in pixels, set by the app driver.
+#include "drawing/art_size.h"
+
 class Screen {
   public:
-    static constexpr int kDefaultWidth = 1080;
-    static constexpr int kDefaultHeight = 1920;
+    static constexpr int kDefaultWidth = kArtWidth;
+    static constexpr int kDefaultHeight = kArtHeight;
 
     static int width() { return width_; }
     static int height() { return height_; }

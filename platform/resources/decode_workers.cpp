@@ -1,7 +1,28 @@
 #include "resources/decode_workers.h"
 
+#include <algorithm>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace {
 constexpr int kThreads = 2;
+
+// Where cores are few (a phone's two), a decode competing with the frame's drawing threads would
+// lengthen the frame: the workers yield to them, and take the time between frames.
+void YieldToDrawing() {
+#ifdef __linux__
+    // A new thread starts at its creator's niceness: the workers' is kNice above it.
+    const id_t self = static_cast<id_t>(gettid());
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, self);
+    if (errno == 0) setpriority(PRIO_PROCESS, self, std::min(nice + DecodeWorkers::kNice, 19));
+#endif
+}
 }  // namespace
 
 DecodeWorkers& DecodeWorkers::Instance() {
@@ -31,6 +52,7 @@ void DecodeWorkers::Push(std::function<void()> job, Waiter waiter) {
 }
 
 void DecodeWorkers::Work() {
+    YieldToDrawing();
     for (;;) {
         std::function<void()> job;
         {

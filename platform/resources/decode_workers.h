@@ -3,7 +3,8 @@
 // shape's mask, the texture caches' new levels and warm-ups), oldest first; those that a frame's own
 // logic will wait for (a prefetch, a mask) before those that only drawing waits for. Reusing the same threads
 // keeps their memory in the same heaps, where a thread per decode would leave a heap behind with each,
-// and spares the frame that asks for a decode the start of a thread.
+// and spares the frame that asks for a decode the start of a thread. The workers run at a lower
+// priority (kNice) than the threads that draw, so that on few cores a decode does not lengthen a frame.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -16,6 +17,7 @@
 class DecodeWorkers {
   public:
     static DecodeWorkers& Instance();
+    static constexpr int kNice = 10;
     ~DecodeWorkers();
 
     // Who waits for a job: the frame's logic (it may block on the result), or only drawing (which draws

@@ -5,13 +5,15 @@
 // tapped in each, removals, the mode switch both ways, every unlocked skin tone, makeup taps, a stroke
 // with each brush; then the rest of the versus match: submit, countdown, entrance, scoring, result,
 // claim and back to the mode selection) headless, and every frame — the engine's frame and its
-// drawing offscreen at 540 × 960, drawn as the window draws, only when it can have changed
+// drawing offscreen at 540 × 960 (Playthrough) or at the art's own 1080 × 1920, a phone's screen
+// (PlaythroughPhone), drawn as the window draws, only when it can have changed
 // (ChangedFrameDrawer), without waiting for pictures still being made — is timed by the wall clock,
 // and the frames are paced at 60 a second as the window paces them (a playthrough takes 3 minutes). Counters:
 // p50_ms, p99_ms and max_ms over all frames of the playthrough, scene loads included (frames: how many;
 // drawn: how many were drawn); load_ms is the largest frame of a scene load. Scene loads wait while
 // their pictures are decoded (render/scene_warm_up.h), as the window's do. Targets: max_ms at most 12
-// with the scene loads, p99_ms at most 2. One iteration is one whole
+// with the scene loads, p99_ms at most 2; at 1080 × 1920 on two cores (taskset -c 0,1), max_ms at most
+// 12 and p99_ms at most 4. One iteration is one whole
 // playthrough in a fresh process state: nothing decoded or uploaded before it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -27,6 +29,7 @@
 #include "app/timed_frames.h"
 #include "audio/audio_engine.h"
 #include "core/engine.h"
+#include "core/large_blocks.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "render/screen.h"
@@ -37,7 +40,9 @@
 
 namespace {
 
-bool StartServices(std::string& error) {
+bool StartServices(int width, int height, std::string& error) {
+    // Freed pictures leave the process, as in the game (its main does the same).
+    LargeBlocks::ReturnLargeBlocks();
     const AppPaths paths = FindAppPaths(std::nullopt);
     Debug::SetEcho(false);
     Application::SetHeadless(true);
@@ -48,20 +53,20 @@ bool StartServices(std::string& error) {
     PlayerPrefs::Open(data.string());
     Resources::SetRoots({paths.assets + "/Resources", paths.generatedArt});
     AudioEngine::Init(AudioEngine::Mode::Null, {paths.assets + "/Resources", paths.generatedSound});
-    Screen::SetSize(540, 960);
+    Screen::SetSize(width, height);
     return SceneFiles::Install(paths.assets + "/Scenes", error);
 }
 
-void Playthrough(benchmark::State& state) {
+void Play(benchmark::State& state, int width, int height) {
     std::string error;
     std::ifstream file(BD_PLAYTHROUGH_SCRIPT);
     std::stringstream script;
     script << file.rdbuf();
-    if (!file || !StartServices(error)) {
+    if (!file || !StartServices(width, height, error)) {
         state.SkipWithError(("cannot start: " + (file ? error : "no script " BD_PLAYTHROUGH_SCRIPT)).c_str());
         return;
     }
-    std::unique_ptr<TimedFrames> timed = TimedFrames::Start(error);
+    std::unique_ptr<TimedFrames> timed = TimedFrames::Start(width, height, error);
     if (!timed) {
         state.SkipWithError(("no offscreen renderer: " + error).c_str());
         return;
@@ -89,7 +94,16 @@ void Playthrough(benchmark::State& state) {
     state.counters["max_ms"] = r.maxMs;
 }
 
+void Playthrough(benchmark::State& state) {
+    Play(state, 540, 960);
+}
+
+void PlaythroughPhone(benchmark::State& state) {
+    Play(state, 1080, 1920);
+}
+
 }  // namespace
 
 BENCHMARK(Playthrough)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaythroughPhone)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -104,12 +104,71 @@ TEST_F(TextureCacheTest, PicturesAskedForAheadAreUploadedBeforeTheyAreDrawn) {
     cache.EndFrame();
     EXPECT_EQ(cache.size(), before + 4);
     EXPECT_FALSE(first->decoded());
-    // Their first draw finds them: nothing is made again.
-    int level = 0;
+    // Their first draw, at their own size on the canvas (half of it at 540 × 960), finds them: nothing
+    // is made again.
+    int level = 1;
     const uint64_t requests = ::Redraw::requests();
     EXPECT_NE(cache.Get(second, level), nullptr);
-    EXPECT_EQ(level, 0);
+    EXPECT_EQ(level, 1);
     EXPECT_EQ(::Redraw::requests(), requests);
+}
+
+// A picture asked for ahead is made at the level it takes drawn at its own size on the 1080 × 1920
+// canvas as the output shows it, not larger: at a phone's size in full, in the default window at half.
+TEST_F(TextureCacheTest, PicturesAskedForAheadAreMadeAtTheLevelTheCanvasDrawsThemAt) {
+    const struct {
+        int width, height, level;
+    } cases[] = {{1080, 1920, 0}, {540, 960, 1}, {270, 480, 2}, {1920, 1080, 0}, {2160, 3840, 0}};
+    for (const auto& c : cases) {
+        std::string error;
+        std::unique_ptr<RenderBackend> backend = RenderBackend::Offscreen(c.width, c.height, error);
+        ASSERT_NE(backend, nullptr) << error;
+        TextureCache& cache = backend->textures();
+        cache.SetWaitForPictures(false);
+        const std::shared_ptr<Texture> picture = Picture("ahead.png", 64);
+        const size_t before = cache.size();
+        WarmUp::Request(picture);
+        EXPECT_TRUE(Until([&] { cache.EndFrame(); }, [&] { return cache.size() == before + 1; }));
+        // Only that level is made, and drawing it there finds it.
+        int level = c.level;
+        const uint64_t requests = ::Redraw::requests();
+        const RasterImage* image = cache.Get(picture, level);
+        ASSERT_NE(image, nullptr) << c.width << " x " << c.height;
+        EXPECT_EQ(level, c.level) << c.width << " x " << c.height;
+        EXPECT_EQ(image->width(), 64 >> c.level);
+        EXPECT_EQ(cache.bytes(), image->bytes());
+        EXPECT_EQ(::Redraw::requests(), requests);
+    }
+}
+
+// A sprite that zoomed keeps only the level it is drawn at: the level it left is given back a few
+// seconds later, while two levels drawn in the same frames both stay.
+TEST_F(TextureCacheTest, ALevelNoLongerDrawnIsGivenBackWhileAnotherIsDrawn) {
+    TextureCache& cache = backend_->textures();
+    const std::shared_ptr<Texture> zoomed = Picture("zoomed.png", 64), both = Picture("both.png", 64);
+    for (const auto& picture : {zoomed, both}) {
+        for (int l : {0, 2}) {
+            int level = l;
+            ASSERT_NE(cache.Get(picture, level), nullptr);
+        }
+    }
+    int full = 0;
+    const size_t fullBytes = cache.Get(zoomed, full)->bytes(), before = cache.bytes();
+    for (int frame = 0; frame < 300; ++frame) {
+        int level = 2;
+        EXPECT_NE(cache.Get(zoomed, level), nullptr);
+        for (int l : {0, 2}) {
+            level = l;
+            EXPECT_NE(cache.Get(both, level), nullptr);
+        }
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.bytes(), before - fullBytes);
+    // Drawn large again, it is made again.
+    int level = 0;
+    EXPECT_NE(cache.Get(zoomed, level), nullptr);
+    EXPECT_EQ(level, 0);
+    EXPECT_EQ(cache.bytes(), before);
 }
 }  // namespace
 
@@ -210,4 +269,73 @@ TEST_F(TextureCacheTest, ARenderTargetIsBroughtUpToDateOverThePartThatChanged) {
     const RasterImage* again = cache.Get(target, level);
     EXPECT_NE(again, kept);
     EXPECT_TRUE(SameAsMadeAgain(target, *again));
+}
+
+namespace {
+// Level `level` of an RGBA8 picture by its definition: each level's texel the alpha-weighted average of
+// the (up to) four texels under it, the last row and column standing in at an odd edge; texels outside
+// `drawn` read as transparent.
+std::vector<uint32_t> LevelByHand(const std::vector<uint8_t>& rgba, int& w, int& h, int level,
+                                  const PixelRect& drawn) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+    for (int y = drawn.y; y < drawn.y + drawn.height; ++y)
+        for (int x = drawn.x; x < drawn.x + drawn.width; ++x) {
+            const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+            px[static_cast<size_t>(y) * w + x] = uint32_t(p[3]) << 24 | p[0] << 16 | p[1] << 8 | p[2];
+        }
+    for (int l = 0; l < level; ++l) {
+        const int nw = (w + 1) / 2, nh = (h + 1) / 2;
+        std::vector<uint32_t> next(static_cast<size_t>(nw) * nh);
+        for (int y = 0; y < nh; ++y)
+            for (int x = 0; x < nw; ++x) {
+                unsigned a = 0, r = 0, g = 0, b = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx) {
+                        const uint32_t q = px[static_cast<size_t>(std::min(2 * y + dy, h - 1)) * w +
+                                              std::min(2 * x + dx, w - 1)];
+                        a += q >> 24, r += (q >> 16 & 255) * (q >> 24), g += (q >> 8 & 255) * (q >> 24);
+                        b += (q & 255) * (q >> 24);
+                    }
+                next[static_cast<size_t>(y) * nw + x] = a == 0
+                                                            ? 0
+                                                            : ((a + 2) / 4) << 24 | ((r + a / 2) / a) << 16 |
+                                                                  ((g + a / 2) / a) << 8 | (b + a / 2) / a;
+            }
+        px.swap(next);
+        w = nw, h = nh;
+    }
+    return px;
+}
+}  // namespace
+
+// Reduced levels are the averages of the texels under them, at odd sizes and edges, and for a render
+// target from its drawn part alone (at odd offsets too).
+TEST_F(TextureCacheTest, ReducedLevelsAverageTheTexelsUnderThem) {
+    const int w = 37, h = 23;
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    uint32_t seed = 12345;
+    for (uint8_t& byte : rgba) byte = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 23);
+    for (const PixelRect drawn : {PixelRect{0, 0, w, h}, PixelRect{5, 3, 21, 14}, PixelRect{0, 7, 37, 9}}) {
+        const std::shared_ptr<Texture> texture = Texture::FromPixels("levels", w, h, rgba);
+        const bool whole = drawn == PixelRect{0, 0, w, h};
+        if (!whole) texture->SetTransparentOutside(drawn);
+        for (int level = 1; level <= 3; ++level) {
+            SCOPED_TRACE(testing::Message() << "drawn " << drawn.x << "," << drawn.y << " level " << level);
+            TextureCache cache;
+            int made = level, lw = w, lh = h;
+            const RasterImage* image = cache.Get(texture, made);
+            ASSERT_NE(image, nullptr);
+            // A target's texels within two of its drawn part are read as they are.
+            const PixelRect read =
+                whole ? drawn
+                      : PixelRect{drawn.x - 2, drawn.y - 2, drawn.width + 4, drawn.height + 4}.Intersection(
+                            {0, 0, w, h});
+            const std::vector<uint32_t> expected = LevelByHand(rgba, lw, lh, level, read);
+            ASSERT_EQ(image->width(), lw);
+            ASSERT_EQ(image->height(), lh);
+            for (int y = 0; y < lh; ++y)
+                for (int x = 0; x < lw; ++x)
+                    ASSERT_EQ(image->row(y)[x], expected[static_cast<size_t>(y) * lw + x]) << x << ", " << y;
+        }
+    }
 }

@@ -1,10 +1,13 @@
 #include "resources/resources.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <functional>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -463,6 +466,18 @@ TEST(DecodeWorkersTest, WorkTheFramesLogicWaitsForGoesBeforeWorkOnlyDrawingWaits
     for (std::future<void>& h : held) h.wait();
     EXPECT_EQ(order, (std::vector<std::string>{"logic", "drawing"}));
 }
+
+#ifdef __linux__
+// A decode gives way to the frame's drawing where cores are few: the workers run below the threads that
+// draw.
+TEST(DecodeWorkersTest, WorkersRunBelowTheDrawingThreads) {
+    const int drawing = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    const int worker = DecodeWorkers::Instance()
+                           .Run([] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); })
+                           .get();
+    EXPECT_EQ(worker, std::min(drawing + DecodeWorkers::kNice, 19));
+}
+#endif
 
 TEST(TextureTest, MadeFromPixelsAndEdited) {
     Debug::TakeLines();

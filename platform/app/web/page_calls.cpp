@@ -35,7 +35,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bd_run_lines(const char* lines) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* bd_time_frames_start() {
     static std::string error;
     error.clear();
-    Timed() = TimedFrames::Start(error);
+    Timed() = TimedFrames::Start(540, 960, error);
     return error.c_str();
 }
 
