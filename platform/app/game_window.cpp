@@ -69,12 +69,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(bool highDensity, const std::string
 }
 
 GameWindow::GameWindow(SDL_Window* window, std::unique_ptr<RenderBackend> backend)
-    : window_(window),
-      backend_(std::move(backend)),
-      warmUp_(backend_->textures()),
-      opened_(SDL_GetPerformanceCounter()) {
-    warmUp_.Install();
-}
+    : window_(window), backend_(std::move(backend)), opened_(SDL_GetPerformanceCounter()) {}
 
 GameWindow::~GameWindow() {
     backend_.reset();

@@ -11,7 +11,6 @@
 
 #include "drawing/render_backend.h"
 #include "render/frame_drawer.h"
-#include "render/scene_warm_up.h"
 #include "ui/input.h"
 
 class FrameLog;
@@ -60,8 +59,6 @@ class GameWindow {
     SDL_Window* window_;
     std::unique_ptr<RenderBackend> backend_;
     ChangedFrameDrawer drawer_;
-    // A scene load waits while the new scene's pictures decode, the old one still shown.
-    SceneWarmUp warmUp_;
     FrameLog* frameLog_ = nullptr;
     uint64_t opened_;       // the performance counter when the window opened
     double work_ = 0;       // seconds spent on frames since the last one shown

@@ -7,6 +7,7 @@
 
 #include "app/game_window.h"
 #include "core/scene_manager.h"
+#include "render/scene_warm_up.h"
 #include "services/application.h"
 
 namespace {
@@ -22,6 +23,10 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
     opened = window != nullptr;
     if (!window) return 1;
     window->SetFrameLog(run.frameLog);
+    // A scene load waits while the new scene's pictures decode, the old one still shown. (The page
+    // does not hold its loads: its scripts run their frames back to back within one call.)
+    auto warmUp = std::make_unique<SceneWarmUp>(window->backend().textures());
+    warmUp->Install();
     int status = 0;
     std::string why;
     if (run.scene.empty() || !SceneManager::LoadNow(run.scene, why)) {
@@ -50,6 +55,7 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
             }
         }
     }
+    warmUp.reset();  // before the textures it waits on
     window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return status;
