@@ -7,7 +7,8 @@
 //    still there.
 // 3. Real touch events (the DevTools protocol's, not mouse events) tap the menu's Play button and drag the
 //    blush brush over the cheek; the game's own state (its scene, the painter's canvas) shows they landed.
-// 4. The ad framework's configuration is fetched through the browser (a served answer is what it logs).
+// 4. The ad framework's configuration is fetched through the browser (a served answer is what it logs),
+//    while the page's frames keep running; an answer later than its time-out is not waited for.
 // 5. On a high-density screen, turned to landscape, the picture fills its letterboxed 9:16 box.
 import { spawnSync } from "node:child_process";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -173,23 +174,47 @@ try {
   check(before.painted === 0 && after.painted > 0, "a touch drag of the brush paints the cheek",
     `painted before ${before.painted}, after ${after.painted}`);
 
-  // 4. The ad framework's configuration comes through the browser's fetch (on a worker thread): the
-  // answer's body is what the framework logs.
-  const marker = `{"servedBy": "browser test ${Date.now()}"}`;
-  const served = await browser.newContext({ viewport: { width: 540, height: 960 } });
-  let asked = "";
-  await served.route("**/api/fetch-app-data.php*", (route) => {
-    asked = route.request().url();
-    return route.fulfill({ status: 200, contentType: "application/json", body: marker });
-  });
-  page = await served.newPage();
-  const logged = [];
-  page.on("console", (m) => logged.push(m.text()));
-  await page.goto(`${server.url}?ad-server=${encodeURIComponent(server.url)}`);
-  const fetched = await page.waitForFunction(() => window.bdRun !== undefined, null, { timeout: 30000 })
-    .then(() => page.waitForTimeout(3000)).then(() => logged.includes(marker));
-  check(fetched && asked.includes("b_id="), "the ad configuration is fetched with the browser's fetch",
-    `asked ${asked || "nothing"}; logged ${logged.slice(0, 5).join(" | ")}`);
+  // 4. The ad framework's configuration comes through the browser's fetch (on a worker thread), and the
+  // page's frames keep running while its answer is held back: an answer held 2 s is used (the framework
+  // logs its body), one held past the 4 s time-out falls back to the scene's configuration. While it is
+  // held the game is asked for its frame count twice, each answer due within a second (a page whose
+  // thread waited for the fetch could not answer before the fetch ends).
+  for (const held of [{ ms: 2000, logs: "served" }, { ms: 6000, logs: "========== TIME OUT FETCHING JSON ==========" }]) {
+    const marker = `{"servedBy": "browser test ${Date.now()}"}`;
+    const expected = held.logs === "served" ? marker : held.logs;
+    const served = await browser.newContext({ viewport: { width: 540, height: 960 } });
+    let asked = "", answered = false;
+    const frames = [];
+    page = await served.newPage();
+    const frameNow = () => Promise.race([
+      page.evaluate(() => window.bdRun ? JSON.parse(window.bdRun("time?")[0]).frame : -1),
+      new Promise((resolve) => setTimeout(() => resolve(null), 1000)),
+    ]).then((frame) => frames.push(answered ? null : frame));
+    await served.route("**/api/fetch-app-data.php*", async (route) => {
+      asked = route.request().url();
+      const started = Date.now();
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      await frameNow();
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      await frameNow();
+      await new Promise((resolve) => setTimeout(resolve, Math.max(0, started + held.ms - Date.now())));
+      answered = true;
+      await route.fulfill({ status: 200, contentType: "application/json", body: marker }).catch(() => {});
+    });
+    const logged = [];
+    page.on("console", (m) => logged.push(m.text()));
+    await page.goto(`${server.url}?ad-server=${encodeURIComponent(server.url)}`);
+    const deadline = Date.now() + held.ms + 20000;
+    while (!logged.includes("Trying to caching ad networks") && Date.now() < deadline) await page.waitForTimeout(200);
+    const at = logged.indexOf(expected);
+    check(asked.includes("b_id=") && at >= 0 && logged.indexOf("Trying to caching ad networks") > at,
+      `the ad configuration is fetched with the browser's fetch, held ${held.ms} ms: ${held.logs}`,
+      `asked ${asked || "nothing"}; logged ${logged.slice(0, 8).join(" | ")}`);
+    check(frames.length === 2 && frames.every((f) => typeof f === "number" && f >= 0) && frames[1] > frames[0],
+      `the page's frames run while the ad configuration is held ${held.ms} ms`,
+      `frame counts asked for while it was held: ${JSON.stringify(frames)} (null: no answer in 1 s)`);
+    await served.close();
+  }
 
   // 5. A high-density screen (2 device pixels to the CSS pixel), then the window turned to landscape: the
   // picture fills its 9:16 box between black bars, its lower part included.
