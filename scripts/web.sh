@@ -27,7 +27,7 @@ as_root() {
     fi
 }
 
-packages=(emscripten node-acorn dpkg-dev cmake ninja-build pkg-config tcl fonts-dejavu-core)
+packages=(emscripten node-acorn dpkg-dev cmake ninja-build pkg-config tcl fonts-dejavu-core optipng)
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
@@ -93,6 +93,8 @@ scripts/deps.sh
 start=$SECONDS
 cmake -S . -B build/web-packs -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBD_TESTS=OFF >/dev/null
 cmake --build build/web-packs --target art_pack sound_pack
+# The page's copies: without the review pictures, the PNGs recompressed losslessly (scripts/web_art.sh).
+scripts/web_art.sh build/web-packs/generated build/web-packs/web
 echo "web: packs ready ($((SECONDS - start)) s)"
 
 start=$SECONDS
@@ -102,6 +104,6 @@ if [[ -f build/web-build/CMakeCache.txt ]] && ! grep -q "CMAKE_PREFIX_PATH:.*=$l
 fi
 PKG_CONFIG_LIBDIR=$libs/lib/pkgconfig PKG_CONFIG_PATH= emcmake cmake -S . -B build/web-build -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DBD_TESTS=OFF -DCMAKE_PREFIX_PATH="$libs" -DCMAKE_FIND_ROOT_PATH="$libs" \
-    -DBD_WEB_PACKS="$root/build/web-packs/generated" -DBD_WEB_OUT="$root/$out" >/dev/null
+    -DBD_WEB_PACKS="$root/build/web-packs/web" -DBD_WEB_OUT="$root/$out" >/dev/null
 cmake --build build/web-build
 echo "web: built $out in $((SECONDS - start)) s: scripts/web.sh --serve to play it"

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "net/blocking_fetch.h"
 #include "net/json_body.h"
+#include "net/pending_fetch.h"
 #include "net/web_client.h"
 #include "refused_port.h"
 
@@ -125,8 +125,10 @@ TEST(WebClient, ABodyLongerThanTheLimitIsRefusedAndNotKept) {
             EXPECT_EQ(r.error, "the answer is larger than 100000 bytes") << c.path;
         }
     }
-    // The blocking fetch passes its limit on.
-    const FetchResult fetched = FetchBlocking(server.Url("/endless"), 10s, 10s, kLimit);
+    // The start-up fetch passes its limit on.
+    const PendingFetch pending(server.Url("/endless"), 10s, 10s, kLimit);
+    ASSERT_TRUE(pending.Settled());
+    const FetchResult fetched = pending.result();
     EXPECT_FALSE(fetched.waitExpired);
     EXPECT_TRUE(fetched.response.tooLarge);
 }
@@ -141,16 +143,21 @@ TEST(WebClient, PostFormEncodesEveryCharacterOfItsFields) {
     EXPECT_EQ(server.receivedOther, "a b");
 }
 
-TEST(BlockingFetch, UsesAnAnswerInsideTheLimitAndStopsWaitingAtIt) {
+// On the desktop the start-up fetch is settled by the first question: the calling thread waits for it.
+TEST(PendingFetch, UsesAnAnswerInsideTheLimitAndStopsWaitingAtIt) {
     LoopbackServer server;
     server.slowFor = 200ms;
-    FetchResult inTime = FetchBlocking(server.Url("/slow"), 2s, 1s, WebClient::kUnlimited);
+    const PendingFetch soon(server.Url("/slow"), 2s, 1s, WebClient::kUnlimited);
+    ASSERT_TRUE(soon.Settled());
+    FetchResult inTime = soon.result();
     EXPECT_FALSE(inTime.waitExpired);
     EXPECT_EQ(inTime.response.body, "late");
 
     server.slowFor = 1500ms;
     const auto start = std::chrono::steady_clock::now();
-    FetchResult late = FetchBlocking(server.Url("/slow"), 600ms, 500ms, WebClient::kUnlimited);
+    const PendingFetch slow(server.Url("/slow"), 600ms, 500ms, WebClient::kUnlimited);
+    ASSERT_TRUE(slow.Settled());
+    FetchResult late = slow.result();
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(late.waitExpired || late.response.timedOut);
     EXPECT_TRUE(late.response.body.empty());

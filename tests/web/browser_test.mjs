@@ -7,14 +7,15 @@
 //    still there.
 // 3. Real touch events (the DevTools protocol's, not mouse events) tap the menu's Play button and drag the
 //    blush brush over the cheek; the game's own state (its scene, the painter's canvas) shows they landed.
-// 4. The ad framework's configuration is fetched through the browser (a served answer is what it logs).
+// 4. The ad framework's configuration is fetched through the browser (a served answer is what it logs),
+//    while the page's frames keep running; an answer later than its time-out is not waited for.
 // 5. On a high-density screen, turned to landscape, the picture fills its letterboxed 9:16 box.
 import { spawnSync } from "node:child_process";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { inflateSync } from "node:zlib";
 import { launch, openPage, scriptResult, serve } from "./page.mjs";
+import { pngPixels } from "./png.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [webFolder, desktopGame, workFolder] = process.argv.slice(2).map((p) => resolve(p));
@@ -25,46 +26,6 @@ let failures = 0;
 function check(ok, what, detail) {
   console.log(`${ok ? "ok" : "FAILED"}: ${what}${ok || detail === undefined ? "" : "\n  " + detail}`);
   if (!ok) failures++;
-}
-
-// The RGBA pixels of an 8-bit RGB or RGBA, non-interlaced PNG (what the screenshots are).
-function pngPixels(bytes) {
-  const buf = Buffer.from(bytes);
-  let pos = 8, width = 0, height = 0, channels = 0;
-  const idat = [];
-  while (pos < buf.length) {
-    const length = buf.readUInt32BE(pos);
-    const type = buf.toString("latin1", pos + 4, pos + 8);
-    const data = buf.subarray(pos + 8, pos + 8 + length);
-    if (type === "IHDR") {
-      width = data.readUInt32BE(0);
-      height = data.readUInt32BE(4);
-      channels = { 2: 3, 6: 4 }[data[9]];
-      if (data[8] !== 8 || !channels || data[12] !== 0) throw new Error("unexpected PNG format");
-    } else if (type === "IDAT") {
-      idat.push(data);
-    }
-    pos += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(idat));
-  const stride = width * channels;
-  const out = Buffer.alloc(width * height * 4);
-  let prev = Buffer.alloc(stride);
-  for (let y = 0; y < height; y++) {
-    const filter = raw[y * (stride + 1)];
-    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
-    for (let i = 0; i < stride; i++) {
-      const a = i >= channels ? line[i - channels] : 0, b = prev[i], c = i >= channels ? prev[i - channels] : 0;
-      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
-      line[i] = (line[i] + predictor) & 255;
-    }
-    for (let x = 0; x < width; x++) {
-      for (let k = 0; k < 4; k++) out[(y * width + x) * 4 + k] = k < channels ? line[x * channels + k] : 255;
-    }
-    prev = line;
-  }
-  return { width, height, pixels: out };
 }
 
 function desktopRun(script) {
@@ -173,23 +134,47 @@ try {
   check(before.painted === 0 && after.painted > 0, "a touch drag of the brush paints the cheek",
     `painted before ${before.painted}, after ${after.painted}`);
 
-  // 4. The ad framework's configuration comes through the browser's fetch (on a worker thread): the
-  // answer's body is what the framework logs.
-  const marker = `{"servedBy": "browser test ${Date.now()}"}`;
-  const served = await browser.newContext({ viewport: { width: 540, height: 960 } });
-  let asked = "";
-  await served.route("**/api/fetch-app-data.php*", (route) => {
-    asked = route.request().url();
-    return route.fulfill({ status: 200, contentType: "application/json", body: marker });
-  });
-  page = await served.newPage();
-  const logged = [];
-  page.on("console", (m) => logged.push(m.text()));
-  await page.goto(`${server.url}?ad-server=${encodeURIComponent(server.url)}`);
-  const fetched = await page.waitForFunction(() => window.bdRun !== undefined, null, { timeout: 30000 })
-    .then(() => page.waitForTimeout(3000)).then(() => logged.includes(marker));
-  check(fetched && asked.includes("b_id="), "the ad configuration is fetched with the browser's fetch",
-    `asked ${asked || "nothing"}; logged ${logged.slice(0, 5).join(" | ")}`);
+  // 4. The ad framework's configuration comes through the browser's fetch (on a worker thread), and the
+  // page's frames keep running while its answer is held back: an answer held 2 s is used (the framework
+  // logs its body), one held past the 4 s time-out falls back to the scene's configuration. While it is
+  // held the game is asked for its frame count twice, each answer due within a second (a page whose
+  // thread waited for the fetch could not answer before the fetch ends).
+  for (const held of [{ ms: 2000, logs: "served" }, { ms: 6000, logs: "========== TIME OUT FETCHING JSON ==========" }]) {
+    const marker = `{"servedBy": "browser test ${Date.now()}"}`;
+    const expected = held.logs === "served" ? marker : held.logs;
+    const served = await browser.newContext({ viewport: { width: 540, height: 960 } });
+    let asked = "", answered = false;
+    const frames = [];
+    page = await served.newPage();
+    const frameNow = () => Promise.race([
+      page.evaluate(() => window.bdRun ? JSON.parse(window.bdRun("time?")[0]).frame : -1),
+      new Promise((resolve) => setTimeout(() => resolve(null), 1000)),
+    ]).then((frame) => frames.push(answered ? null : frame));
+    await served.route("**/api/fetch-app-data.php*", async (route) => {
+      asked = route.request().url();
+      const started = Date.now();
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      await frameNow();
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      await frameNow();
+      await new Promise((resolve) => setTimeout(resolve, Math.max(0, started + held.ms - Date.now())));
+      answered = true;
+      await route.fulfill({ status: 200, contentType: "application/json", body: marker }).catch(() => {});
+    });
+    const logged = [];
+    page.on("console", (m) => logged.push(m.text()));
+    await page.goto(`${server.url}?ad-server=${encodeURIComponent(server.url)}`);
+    const deadline = Date.now() + held.ms + 20000;
+    while (!logged.includes("Trying to caching ad networks") && Date.now() < deadline) await page.waitForTimeout(200);
+    const at = logged.indexOf(expected);
+    check(asked.includes("b_id=") && at >= 0 && logged.indexOf("Trying to caching ad networks") > at,
+      `the ad configuration is fetched with the browser's fetch, held ${held.ms} ms: ${held.logs}`,
+      `asked ${asked || "nothing"}; logged ${logged.slice(0, 8).join(" | ")}`);
+    check(frames.length === 2 && frames.every((f) => typeof f === "number" && f >= 0) && frames[1] > frames[0],
+      `the page's frames run while the ad configuration is held ${held.ms} ms`,
+      `frame counts asked for while it was held: ${JSON.stringify(frames)} (null: no answer in 1 s)`);
+    await served.close();
+  }
 
   // 5. A high-density screen (2 device pixels to the CSS pixel), then the window turned to landscape: the
   // picture fills its 9:16 box between black bars, its lower part included.

@@ -22,6 +22,9 @@
 #include "core/listeners.h"
 #include "core/routine.h"
 
+class PendingFetch;
+struct FetchResult;
+
 class UlvaneAds : public PersistentSingleton<UlvaneAds> {
   public:
     static inline const std::string CURRENT_VERSION = "1.4.2";
@@ -99,7 +102,13 @@ class UlvaneAds : public PersistentSingleton<UlvaneAds> {
 
   private:
     // Start-up steps.
-    std::string FetchConfiguration();
+    // The configuration's GET, sent; null when there is no server to ask (the reason is logged).
+    std::unique_ptr<PendingFetch> SendConfigurationFetch() const;
+    // Where the fetch is not settled at once (the page's thread does not wait), the start-up goes on in
+    // the first frame that finds it settled.
+    Routine StartWhenFetched(std::unique_ptr<PendingFetch> fetch);
+    // The fetched answer's text, or empty (the reason logged) when it is none.
+    static std::string ConfigurationText(const FetchResult& result);
     void CreateAdNetworks();
     void AssignIds();
     void ApplySettings();

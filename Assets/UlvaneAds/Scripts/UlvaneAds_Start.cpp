@@ -7,14 +7,14 @@
 #include "UlvaneAds/Scripts/ServerConfiguration.h"
 #include "UlvaneAds/Scripts/UlvaneAds.h"
 #include "UlvaneAds/Scripts/VelmoAdsController.h"
-#include "net/blocking_fetch.h"
 #include "net/json_body.h"
+#include "net/pending_fetch.h"
 #include "net/web_client.h"
 #include "services/ad_server_setting.h"
 #include "services/application.h"
 
 namespace {
-// The fetch's request time-out, and how long the start waits for it.
+// The fetch's request time-out, and how long the start waits for it (on the page, across frames).
 constexpr std::chrono::milliseconds kFetchTimeout{4000};
 // A configuration is a few KB: a longer answer is refused as it arrives, and a log line shows only the
 // first part of one.
@@ -30,7 +30,13 @@ void UlvaneAds::Start() {
             return;
         }
         if (stopShowingAds) return;
-        StartWithAnswer(FetchConfiguration());
+        std::unique_ptr<PendingFetch> fetch = SendConfigurationFetch();
+        if (!fetch)
+            StartWithAnswer("");
+        else if (fetch->Settled())
+            StartWithAnswer(ConfigurationText(fetch->result()));
+        else
+            StartCoroutine(StartWhenFetched(std::move(fetch)));
     } catch (const std::exception& e) {
         Debug::LogError(std::string("UlvaneAds: start-up stopped by an exception: ") + e.what());
     }
@@ -73,17 +79,25 @@ std::string UlvaneAds::ServerBaseUrl(std::string& why) const {
     return base;
 }
 
-std::string UlvaneAds::FetchConfiguration() {
+std::unique_ptr<PendingFetch> UlvaneAds::SendConfigurationFetch() const {
     std::string why;
     const std::string base = ServerBaseUrl(why);
     if (base.empty()) {
         Debug::Log(why);
-        return "";
+        return nullptr;
     }
     const std::string bundle = bundleIdentifier.empty() ? Application::identifier() : bundleIdentifier;
     const std::string url = base + "/api/fetch-app-data.php?b_id=" + WebClient::Escape(bundle) +
                             "&platform=" + WebClient::Escape(EnumName(platform));
-    const FetchResult result = FetchBlocking(url, kFetchTimeout, kFetchTimeout, kMaxAnswerBytes);
+    return std::make_unique<PendingFetch>(url, kFetchTimeout, kFetchTimeout, kMaxAnswerBytes);
+}
+
+Routine UlvaneAds::StartWhenFetched(std::unique_ptr<PendingFetch> fetch) {
+    while (!fetch->Settled()) co_await NextFrame();
+    StartWithAnswer(ConfigurationText(fetch->result()));
+}
+
+std::string UlvaneAds::ConfigurationText(const FetchResult& result) {
     const WebResponse& r = result.response;
     if (result.waitExpired || r.timedOut) {
         Debug::Log("========== TIME OUT FETCHING JSON ==========");
