@@ -94,7 +94,7 @@ start=$SECONDS
 cmake -S . -B build/web-packs -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBD_TESTS=OFF >/dev/null
 cmake --build build/web-packs --target art_pack sound_pack
 # The page's copies: without the review pictures, the PNGs recompressed losslessly (scripts/web_art.sh).
-scripts/web_art.sh build/web-packs/generated build/web-packs/web
+BD_WEB_ART_CACHE=$cache/art-optipng-o2 scripts/web_art.sh build/web-packs/generated build/web-packs/web
 echo "web: packs ready ($((SECONDS - start)) s)"
 
 start=$SECONDS
