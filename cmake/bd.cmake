@@ -29,6 +29,12 @@ function(bd_add_library name)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  bd_unity_build(${name})
+  set_property(GLOBAL APPEND PROPERTY BD_LIBRARIES ${name})
+endfunction()
+
+# Compiles the target's sources in batches of BD_UNITY_BATCH_SIZE when BD_UNITY_BUILD is on.
+function(bd_unity_build name)
   if(BD_UNITY_BUILD)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BD_UNITY_BATCH_SIZE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -37,7 +43,6 @@ function(bd_add_library name)
       target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     endif()
   endif()
-  set_property(GLOBAL APPEND PROPERTY BD_LIBRARIES ${name})
 endfunction()
 
 # A GoogleTest executable registered with CTest.
