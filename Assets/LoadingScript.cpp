@@ -23,7 +23,7 @@ BD_REGISTER_COMPONENT(LoadingScript) {
 namespace {
 constexpr double kTick = 0.09;  // seconds between two counts
 
-void Play(AudioClip* SoundManager::*clip) {
+void PlayLoadingClip(AudioClip* SoundManager::*clip) {
     SoundManager::Instance()->Play(SoundManager::Instance()->*clip);
 }
 }  // namespace
@@ -43,7 +43,7 @@ Routine LoadingScript::TittleMovement() {
     if (!ready_) co_return;
     co_await WaitForSeconds(0.6f);
 
-    Play(&SoundManager::logoApear);
+    PlayLoadingClip(&SoundManager::logoApear);
     tittleObj->transform()->DOLocalMove(Vector3(0, 280, 0), 0.7f).SetEase(Ease::InOutBack);
     flowerObj->transform()->DOLocalMove(Vector3(0, 280, 0), 0.7f).SetEase(Ease::InOutBack);
     co_await WaitForSeconds(0.8f);
@@ -58,11 +58,11 @@ Routine LoadingScript::TittleMovement() {
     }
 
     DOTween::Play("TittleID");
-    Play(&SoundManager::bottomBtnsinMainMenu);
+    PlayLoadingClip(&SoundManager::bottomBtnsinMainMenu);
     loadingBar->transform()->DOLocalMove(Vector3(0, -605, 0), 0.6f).SetEase(Ease::InOutBack);
     co_await WaitForSeconds(0.6f);
 
-    Play(&SoundManager::leftIcons);
+    PlayLoadingClip(&SoundManager::leftIcons);
     loadingText->transform()->DOScale(1.0f, 0.6f).SetEase(Ease::OutBack);
     co_await WaitForSeconds(0.3f);
 

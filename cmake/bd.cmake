@@ -2,7 +2,8 @@
 #
 # Engine and game libraries are shared libraries: components register their fields and methods from a
 # static object in their own source file, and a shared library always runs those initialisers, where a
-# static archive would drop object files that nothing references. The web build has no shared libraries:
+# static archive would drop object files that nothing references (in a unity build a batch's object
+# file holds the initialisers of all its sources). The web build has no shared libraries:
 # there they are static archives that the game links whole (cmake/web.cmake).
 #
 # Include roots follow the layers: an engine library under platform/ publishes only its own folder, as
@@ -28,7 +29,20 @@ function(bd_add_library name)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  bd_unity_build(${name})
   set_property(GLOBAL APPEND PROPERTY BD_LIBRARIES ${name})
+endfunction()
+
+# Compiles the target's sources in batches of BD_UNITY_BATCH_SIZE when BD_UNITY_BUILD is on.
+function(bd_unity_build name)
+  if(BD_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BD_UNITY_BATCH_SIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # gcc takes the sources a batch includes for headers, and warns of every file-local type that a
+      # class or coroutine frame of another such "header" holds: in a source file that is no fault.
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
 endfunction()
 
 # A GoogleTest executable registered with CTest.

@@ -1,18 +1,17 @@
 // The frame of the play scene: the intro, the switch between the dress-up and the makeup mode, the
 // opening of a category panel and the automatic scrolling of the lists.
 #include "Scripts/DressUp_Scene.h"
+#include "Scripts/DressUp_Scene_Canvas.h"
 #include "Scripts/DressUp_Scene_Rig.h"
 #include "Scripts/SoundManager.h"
 #include "core/time.h"
 #include "tween/tween.h"
 #include "ui/image.h"
 
+using namespace DressUpCanvas;
 using namespace DressUpRig;
 
 namespace {
-constexpr int kMakeUpBar = 2, kDressUpBar = 3;    // children of mainCanvas
-constexpr int kDressUpList = 0, kMakeUpList = 1;  // children of selectionPanel
-constexpr float kZoomedOut = 0.2256447f;
 
 Transform* ChildTransform(GameObject* node, int index) {
     return Child(node, index)->transform();

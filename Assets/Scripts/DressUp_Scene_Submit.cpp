@@ -4,18 +4,17 @@
 // the loading overlay.
 #include "MiniLoading.h"
 #include "Scripts/DressUp_Scene.h"
+#include "Scripts/DressUp_Scene_Canvas.h"
 #include "Scripts/DressUp_Scene_Rig.h"
 #include "Scripts/PrefsKeys.h"
 #include "Scripts/SoundManager.h"
 #include "core/log.h"
 #include "tween/tween.h"
 
+using namespace DressUpCanvas;
 using namespace DressUpRig;
 
 namespace {
-constexpr int kMakeUpBar = 2, kDressUpBar = 3;    // children of mainCanvas
-constexpr int kDressUpList = 0, kMakeUpList = 1;  // children of selectionPanel
-constexpr float kZoomedOut = 0.2256447f;
 constexpr float kSlide = 0.3f;
 
 void SlideX(GameObject* node, GameObject* marker, float duration = kSlide, Ease ease = Ease::InOutBack) {

@@ -50,11 +50,11 @@ BD_REGISTER_COMPONENT(SoundManager) {
 }
 
 namespace {
-SilentStandIn<SoundManager> g_standIn("No SoundManager is loaded; sound effects are silent");
+SilentStandIn<SoundManager> g_effectsStandIn("No SoundManager is loaded; sound effects are silent");
 }  // namespace
 
 SoundManager* SoundManager::Instance() {
-    return g_standIn.Get(instance_);
+    return g_effectsStandIn.Get(instance_);
 }
 
 void SoundManager::Awake() {
@@ -68,7 +68,7 @@ void SoundManager::Awake() {
     }
     DontDestroyOnLoad(gameObject());
     instance_ = this;
-    g_standIn.Loaded();
+    g_effectsStandIn.Loaded();
     CanPlaySound = PrefsKeys::Sound.Get() != 0;
 }
 

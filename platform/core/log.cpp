@@ -9,12 +9,12 @@ struct LogState {
     std::vector<std::string> pending;
     bool echo = true;
 };
-LogState& State() {
+LogState& Logs() {
     static LogState state;
     return state;
 }
 void Write(std::string_view prefix, std::string_view line) {
-    LogState& s = State();
+    LogState& s = Logs();
     std::lock_guard lock(s.mutex);
     std::string text(prefix);
     text += line;
@@ -39,7 +39,7 @@ void Debug::LogError(std::string_view line) {
 }
 
 std::vector<std::string> Debug::TakeLines() {
-    LogState& s = State();
+    LogState& s = Logs();
     std::lock_guard lock(s.mutex);
     std::vector<std::string> out;
     out.swap(s.pending);
@@ -47,7 +47,7 @@ std::vector<std::string> Debug::TakeLines() {
 }
 
 void Debug::SetEcho(bool echo) {
-    LogState& s = State();
+    LogState& s = Logs();
     std::lock_guard lock(s.mutex);
     s.echo = echo;
 }

@@ -3,24 +3,24 @@
 #include <random>
 
 namespace {
-std::mt19937& Engine() {
+std::mt19937& RandomEngine() {
     static std::mt19937 engine(1);
     return engine;
 }
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
-    Engine().seed(seed);
+    RandomEngine().seed(seed);
 }
 
 int Random::RangeInclusive(int lo, int hi) {
     if (hi < lo) return lo;
-    return std::uniform_int_distribution<int>(lo, hi)(Engine());
+    return std::uniform_int_distribution<int>(lo, hi)(RandomEngine());
 }
 
 float Random::Range(float lo, float hi) {
     if (hi <= lo) return lo;
-    return std::uniform_real_distribution<float>(lo, hi)(Engine());
+    return std::uniform_real_distribution<float>(lo, hi)(RandomEngine());
 }
 
 float Random::value() {

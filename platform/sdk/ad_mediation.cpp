@@ -13,27 +13,27 @@ struct FullScreenUnit {
     bool ready = false;
 };
 
-struct State {
+struct MediationState {
     bool initialized = false;
     bool initializing = false;
     std::map<std::string, FullScreenUnit> units[3];  // interstitial, rewarded, app-open
     std::map<std::string, int> views[2];             // banner, MREC: unit -> ad view id
 };
 
-State& S() {
-    static State state;
+MediationState& Mediation() {
+    static MediationState state;
     return state;
 }
 
-[[maybe_unused]] const bool kInstalled = [] {
+[[maybe_unused]] const bool kMediationInstalled = [] {
     Engine::Instance().AddResetHook([] { AdMediationSdk::Reset(); });
     return true;
 }();
 
-constexpr std::string_view kSdk = AdMediationSdk::kSdkName;
+constexpr std::string_view kMediationSdk = AdMediationSdk::kSdkName;
 
 // The test ads' revenue per impression, in US dollars.
-double TestRevenue(AdFormat format) {
+double MediationTestRevenue(AdFormat format) {
     switch (format) {
         case AdFormat::Banner:
             return 0.0008;
@@ -51,7 +51,7 @@ double TestRevenue(AdFormat format) {
 
 MaxAdInfo Info(AdFormat format, const std::string& unit, const std::string& placement = "") {
     return MaxAdInfo{unit, std::string(MaxAdFormatName(format)), std::string(AdMediationSdk::kNetworkName),
-                     placement, TestRevenue(format)};
+                     placement, MediationTestRevenue(format)};
 }
 
 bool ValidUnit(const std::string& unit) {
@@ -63,10 +63,10 @@ bool ValidUnit(const std::string& unit) {
 }
 
 // Why a load of this unit fails now, if it does.
-std::optional<MaxErrorCode> LoadError(AdFormat format, const std::string& unit) {
-    if (!S().initialized) return MaxErrorCode::NotInitialized;
+std::optional<MaxErrorCode> MediationLoadError(AdFormat format, const std::string& unit) {
+    if (!Mediation().initialized) return MaxErrorCode::NotInitialized;
     if (!ValidUnit(unit)) return MaxErrorCode::InvalidAdUnitId;
-    if (!TestAds::LoadSucceeds(kSdk, format)) return MaxErrorCode::NoFill;
+    if (!TestAds::LoadSucceeds(kMediationSdk, format)) return MaxErrorCode::NoFill;
     return std::nullopt;
 }
 
@@ -85,26 +85,26 @@ AdMediationSdk::FullScreenEvents& FullScreenEventsOf(AdFormat format) {
 }
 
 void LoadFullScreen(AdFormat format, const std::string& unit) {
-    TestAds::RecordCall(kSdk, "load", format, unit);
+    TestAds::RecordCall(kMediationSdk, "load", format, unit);
     auto& events = FullScreenEventsOf(format);
-    if (const auto error = LoadError(format, unit)) {
+    if (const auto error = MediationLoadError(format, unit)) {
         TestAds::Post([&events, unit, e = Error(*error)] { events.OnAdLoadFailedEvent.Invoke(unit, e); });
         return;
     }
     TestAds::Post([format, &events, unit] {
-        S().units[FullScreenIndex(format)][unit].ready = true;
+        Mediation().units[FullScreenIndex(format)][unit].ready = true;
         events.OnAdLoadedEvent.Invoke(unit, Info(format, unit));
     });
 }
 
 bool FullScreenReady(AdFormat format, const std::string& unit) {
-    const auto& units = S().units[FullScreenIndex(format)];
+    const auto& units = Mediation().units[FullScreenIndex(format)];
     auto it = units.find(unit);
     return it != units.end() && it->second.ready;
 }
 
 void ShowFullScreen(AdFormat format, const std::string& unit, const std::string& placement) {
-    TestAds::RecordCall(kSdk, "show", format, unit);
+    TestAds::RecordCall(kMediationSdk, "show", format, unit);
     auto& events = FullScreenEventsOf(format);
     const MaxAdInfo info = Info(format, unit, placement);
     if (!FullScreenReady(format, unit)) {
@@ -113,11 +113,11 @@ void ShowFullScreen(AdFormat format, const std::string& unit, const std::string&
         });
         return;
     }
-    S().units[FullScreenIndex(format)][unit].ready = false;  // an ad shows once
+    Mediation().units[FullScreenIndex(format)][unit].ready = false;  // an ad shows once
     const MaxErrorCode failure = TestAds::fullScreenShowing() ? MaxErrorCode::FullscreenAdAlreadyShowing
                                                               : MaxErrorCode::AdDisplayFailed;
     FullScreenAd ad;
-    ad.sdk = kSdk;
+    ad.sdk = kMediationSdk;
     ad.network = AdMediationSdk::kNetworkName;
     ad.format = format;
     ad.unit = unit;
@@ -148,7 +148,7 @@ AdMediationSdk::AdViewEvents& ViewEventsOf(AdFormat format) {
 }
 
 AdView* ViewOf(AdFormat format, const std::string& unit) {
-    auto& views = S().views[ViewIndex(format)];
+    auto& views = Mediation().views[ViewIndex(format)];
     auto it = views.find(unit);
     return it == views.end() ? nullptr : TestAds::FindAdView(it->second);
 }
@@ -159,10 +159,10 @@ void PostViewRevenue(AdFormat format, const std::string& unit) {
 }
 
 void CreateView(AdFormat format, const std::string& unit, AdViewPosition position) {
-    TestAds::RecordCall(kSdk, "create", format, unit);
+    TestAds::RecordCall(kMediationSdk, "create", format, unit);
     if (AdView* old = ViewOf(format, unit)) TestAds::DestroyAdView(old->id);
     AdView view;
-    view.sdk = kSdk;
+    view.sdk = kMediationSdk;
     view.network = AdMediationSdk::kNetworkName;
     view.format = format;
     view.unit = unit;
@@ -173,9 +173,9 @@ void CreateView(AdFormat format, const std::string& unit, AdViewPosition positio
         ViewEventsOf(format).OnAdClickedEvent.Invoke(unit, Info(format, unit));
     };
     const int id = TestAds::CreateAdView(std::move(view));
-    S().views[ViewIndex(format)][unit] = id;
+    Mediation().views[ViewIndex(format)][unit] = id;
     auto& events = ViewEventsOf(format);
-    if (const auto error = LoadError(format, unit)) {
+    if (const auto error = MediationLoadError(format, unit)) {
         TestAds::Post([&events, unit, e = Error(*error)] { events.OnAdLoadFailedEvent.Invoke(unit, e); });
         return;
     }
@@ -189,11 +189,11 @@ void CreateView(AdFormat format, const std::string& unit, AdViewPosition positio
 }
 
 void SetViewShown(AdFormat format, const std::string& unit, bool shown, std::string_view call) {
-    TestAds::RecordCall(kSdk, call, format, unit);
+    TestAds::RecordCall(kMediationSdk, call, format, unit);
     AdView* view = ViewOf(format, unit);
     if (!view && !shown) return;  // hiding what was never created hides nothing
     if (!view) {
-        Debug::LogWarning(std::string(kSdk) + ": " + std::string(call) + " of a " +
+        Debug::LogWarning(std::string(kMediationSdk) + ": " + std::string(call) + " of a " +
                           std::string(AdFormatName(format)) + " that was not created: " + unit);
         return;
     }
@@ -203,9 +203,9 @@ void SetViewShown(AdFormat format, const std::string& unit, bool shown, std::str
 }
 
 void DestroyView(AdFormat format, const std::string& unit) {
-    TestAds::RecordCall(kSdk, "destroy", format, unit);
+    TestAds::RecordCall(kMediationSdk, "destroy", format, unit);
     if (AdView* view = ViewOf(format, unit)) TestAds::DestroyAdView(view->id);
-    S().views[ViewIndex(format)].erase(unit);
+    Mediation().views[ViewIndex(format)].erase(unit);
 }
 
 void ClearEvents(AdMediationSdk::FullScreenEvents& e) {
@@ -262,13 +262,13 @@ std::string MaxAdInfo::ToString() const {
 }
 
 void AdMediationSdk::InitializeSdk() {
-    TestAds::RecordCall(std::string(kSdk), "initialise", "", "");
-    switch (TestAds::InitOutcome(kSdk)) {
+    TestAds::RecordCall(std::string(kMediationSdk), "initialise", "", "");
+    switch (TestAds::InitOutcome(kMediationSdk)) {
         case TestInitOutcome::Complete:
-            if (S().initialized || S().initializing) return;
-            S().initializing = true;
+            if (Mediation().initialized || Mediation().initializing) return;
+            Mediation().initializing = true;
             TestAds::Post([] {
-                State& s = S();
+                MediationState& s = Mediation();
                 if (!s.initializing) return;  // reset meanwhile
                 s.initializing = false;
                 s.initialized = true;
@@ -276,7 +276,7 @@ void AdMediationSdk::InitializeSdk() {
             });
             return;
         case TestInitOutcome::Fail:
-            Debug::LogWarning(std::string(kSdk) + ": initialisation failed: " +
+            Debug::LogWarning(std::string(kMediationSdk) + ": initialisation failed: " +
                               std::string(MaxErrorCodeName(MaxErrorCode::NoNetwork)));
             return;
         case TestInitOutcome::Throw:
@@ -285,7 +285,7 @@ void AdMediationSdk::InitializeSdk() {
 }
 
 bool AdMediationSdk::IsInitialized() {
-    return S().initialized;
+    return Mediation().initialized;
 }
 
 void AdMediationSdk::LoadInterstitial(const std::string& adUnitId) {
@@ -320,7 +320,7 @@ void AdMediationSdk::CreateBanner(const std::string& adUnitId, AdViewPosition po
     CreateView(AdFormat::Banner, adUnitId, position);
 }
 void AdMediationSdk::SetBannerBackgroundColor(const std::string& adUnitId, unsigned rgba) {
-    TestAds::RecordCall(kSdk, "background", AdFormat::Banner, adUnitId);
+    TestAds::RecordCall(kMediationSdk, "background", AdFormat::Banner, adUnitId);
     if (AdView* view = ViewOf(AdFormat::Banner, adUnitId)) view->backgroundRgba = rgba;
 }
 void AdMediationSdk::ShowBanner(const std::string& adUnitId) {
@@ -346,7 +346,7 @@ void AdMediationSdk::DestroyMRec(const std::string& adUnitId) {
 }
 
 void AdMediationSdk::Reset() {
-    S() = State{};
+    Mediation() = MediationState{};
     OnSdkInitializedEvent.RemoveAllListeners();
     ClearEvents(Interstitial);
     ClearEvents(Rewarded);

@@ -8,26 +8,26 @@
 #include "core/log.h"
 
 namespace {
-constexpr std::string_view kSdk = AdmobSdk::kSdkName;
+constexpr std::string_view kAdmobSdk = AdmobSdk::kSdkName;
 
-struct State {
+struct AdmobState {
     bool initialized = false;
     bool initializing = false;
     uint64_t generation = 0;  // bumped by Reset, so callbacks posted before it are dropped
 };
 
-State& S() {
-    static State state;
+AdmobState& Admob() {
+    static AdmobState state;
     return state;
 }
 
-[[maybe_unused]] const bool kInstalled = [] {
+[[maybe_unused]] const bool kAdmobInstalled = [] {
     Engine::Instance().AddResetHook([] { AdmobSdk::Reset(); });
     return true;
 }();
 
 // The test ads' revenue per impression, in US dollars.
-double TestRevenue(AdFormat format) {
+double AdmobTestRevenue(AdFormat format) {
     return format == AdFormat::Rewarded ? 0.02 : format == AdFormat::AppOpen ? 0.008 : 0.01;
 }
 
@@ -36,17 +36,17 @@ AdmobError Error(AdmobErrorCode code) {
 }
 
 // Why a load of this unit fails now, if it does.
-std::optional<AdmobErrorCode> LoadError(AdFormat format, const std::string& unit) {
-    if (!S().initialized) return AdmobErrorCode::InternalError;
+std::optional<AdmobErrorCode> AdmobLoadError(AdFormat format, const std::string& unit) {
+    if (!Admob().initialized) return AdmobErrorCode::InternalError;
     if (unit.empty()) return AdmobErrorCode::InvalidRequest;
-    if (!TestAds::LoadSucceeds(kSdk, format)) return AdmobErrorCode::NoFill;
+    if (!TestAds::LoadSucceeds(kAdmobSdk, format)) return AdmobErrorCode::NoFill;
     return std::nullopt;
 }
 
 // Posts `call` to a later frame unless the SDK is reset meanwhile.
-void PostUnlessReset(std::function<void()> call) {
-    TestAds::Post([generation = S().generation, call = std::move(call)] {
-        if (S().generation == generation) call();
+void AdmobPostUnlessReset(std::function<void()> call) {
+    TestAds::Post([generation = Admob().generation, call = std::move(call)] {
+        if (Admob().generation == generation) call();
     });
 }
 
@@ -93,7 +93,7 @@ void AdmobFullScreenAd::Show() {
 }
 
 void AdmobFullScreenAd::Show(std::function<void()> onUserEarnedReward) {
-    TestAds::RecordCall(kSdk, "show", format_, unit_);
+    TestAds::RecordCall(kAdmobSdk, "show", format_, unit_);
     // Each event reads the handler the ad holds when it arrives; an ad destroyed meanwhile reports nothing.
     std::weak_ptr<bool> alive = alive_;
     auto raise = [this, alive](auto member) {
@@ -103,18 +103,18 @@ void AdmobFullScreenAd::Show(std::function<void()> onUserEarnedReward) {
         };
     };
     if (!CanShowAd()) {
-        PostUnlessReset([raise, e = Error(AdmobErrorCode::InternalError)] {
+        AdmobPostUnlessReset([raise, e = Error(AdmobErrorCode::InternalError)] {
             raise (&AdmobFullScreenAd::OnAdFullScreenContentFailed)(e);
         });
         return;
     }
     shown_ = true;
     FullScreenAd ad;
-    ad.sdk = kSdk;
-    ad.network = kSdk;
+    ad.sdk = kAdmobSdk;
+    ad.network = kAdmobSdk;
     ad.format = format_;
     ad.unit = unit_;
-    const double revenue = TestRevenue(format_);
+    const double revenue = AdmobTestRevenue(format_);
     ad.onDisplayed = [raise, revenue] {
         raise (&AdmobFullScreenAd::OnAdFullScreenContentOpened)();
         raise (&AdmobFullScreenAd::OnAdPaid)(revenue);
@@ -132,7 +132,7 @@ void AdmobFullScreenAd::Show(std::function<void()> onUserEarnedReward) {
 }
 
 void AdmobFullScreenAd::Destroy() {
-    TestAds::RecordCall(kSdk, "destroy", format_, unit_);
+    TestAds::RecordCall(kAdmobSdk, "destroy", format_, unit_);
     destroyed_ = true;
 }
 
@@ -141,10 +141,10 @@ void AdmobFullScreenAd::Destroy() {
 AdmobBannerView::AdmobBannerView(std::string unit, AdmobAdSize size, AdmobAdPosition position)
     : unit_(std::move(unit)),
       format_(size.size == AdViewSize::MediumRectangle ? AdFormat::Mrec : AdFormat::Banner) {
-    TestAds::RecordCall(kSdk, "create", format_, unit_);
+    TestAds::RecordCall(kAdmobSdk, "create", format_, unit_);
     AdView view;
-    view.sdk = kSdk;
-    view.network = kSdk;
+    view.sdk = kAdmobSdk;
+    view.network = kAdmobSdk;
     view.format = format_;
     view.unit = unit_;
     view.position = ViewPosition(position);
@@ -158,17 +158,17 @@ AdmobBannerView::~AdmobBannerView() {
 }
 
 void AdmobBannerView::LoadAd(const AdmobAdRequest& request) {
-    TestAds::RecordCall(kSdk, "load", format_, unit_);
+    TestAds::RecordCall(kAdmobSdk, "load", format_, unit_);
     extras_ = request.extras;
     std::weak_ptr<bool> alive = alive_;
-    if (const auto error = LoadError(format_, unit_)) {
-        PostUnlessReset([this, alive, e = Error(*error)] {
+    if (const auto error = AdmobLoadError(format_, unit_)) {
+        AdmobPostUnlessReset([this, alive, e = Error(*error)] {
             if (alive.expired()) return;
             if (auto handler = OnBannerAdLoadFailed) handler(e);
         });
         return;
     }
-    PostUnlessReset([this, alive] {
+    AdmobPostUnlessReset([this, alive] {
         if (alive.expired()) return;
         if (AdView* view = TestAds::FindAdView(viewId_)) view->loaded = true;
         if (auto handler = OnBannerAdLoaded) handler();
@@ -176,35 +176,35 @@ void AdmobBannerView::LoadAd(const AdmobAdRequest& request) {
 }
 
 void AdmobBannerView::Show() {
-    TestAds::RecordCall(kSdk, "show", format_, unit_);
+    TestAds::RecordCall(kAdmobSdk, "show", format_, unit_);
     if (AdView* view = TestAds::FindAdView(viewId_)) view->shown = true;
 }
 
 void AdmobBannerView::Hide() {
-    TestAds::RecordCall(kSdk, "hide", format_, unit_);
+    TestAds::RecordCall(kAdmobSdk, "hide", format_, unit_);
     if (AdView* view = TestAds::FindAdView(viewId_)) view->shown = false;
 }
 
 void AdmobBannerView::Destroy() {
-    TestAds::RecordCall(kSdk, "destroy", format_, unit_);
+    TestAds::RecordCall(kAdmobSdk, "destroy", format_, unit_);
     if (viewId_) TestAds::DestroyAdView(std::exchange(viewId_, 0));
 }
 
 // ---- The SDK ----
 
 void AdmobSdk::Initialize(std::function<void()> onComplete) {
-    TestAds::RecordCall(std::string(kSdk), "initialise", "", "");
-    switch (TestAds::InitOutcome(kSdk)) {
+    TestAds::RecordCall(std::string(kAdmobSdk), "initialise", "", "");
+    switch (TestAds::InitOutcome(kAdmobSdk)) {
         case TestInitOutcome::Complete:
-            S().initializing = true;
-            PostUnlessReset([onComplete = std::move(onComplete)] {
-                S().initializing = false;
-                S().initialized = true;
+            Admob().initializing = true;
+            AdmobPostUnlessReset([onComplete = std::move(onComplete)] {
+                Admob().initializing = false;
+                Admob().initialized = true;
                 if (onComplete) onComplete();
             });
             return;
         case TestInitOutcome::Fail:
-            Debug::LogWarning(std::string(kSdk) + ": initialisation failed: " +
+            Debug::LogWarning(std::string(kAdmobSdk) + ": initialisation failed: " +
                               std::string(AdmobErrorCodeName(AdmobErrorCode::NetworkError)));
             return;
         case TestInitOutcome::Throw:
@@ -213,22 +213,22 @@ void AdmobSdk::Initialize(std::function<void()> onComplete) {
 }
 
 bool AdmobSdk::IsInitialized() {
-    return S().initialized;
+    return Admob().initialized;
 }
 
 void AdmobSdk::Load(AdFormat format, const std::string& unit, LoadCallback callback) {
-    TestAds::RecordCall(kSdk, "load", format, unit);
-    if (const auto error = LoadError(format, unit)) {
-        PostUnlessReset([callback, e = Error(*error)] { callback(nullptr, e); });
+    TestAds::RecordCall(kAdmobSdk, "load", format, unit);
+    if (const auto error = AdmobLoadError(format, unit)) {
+        AdmobPostUnlessReset([callback, e = Error(*error)] { callback(nullptr, e); });
         return;
     }
-    PostUnlessReset([callback, format, unit] {
+    AdmobPostUnlessReset([callback, format, unit] {
         callback(std::make_shared<AdmobFullScreenAd>(format, unit), std::nullopt);
     });
 }
 
 void AdmobSdk::Reset() {
-    const uint64_t generation = S().generation + 1;
-    S() = State{};
-    S().generation = generation;
+    const uint64_t generation = Admob().generation + 1;
+    Admob() = AdmobState{};
+    Admob().generation = generation;
 }

@@ -7,28 +7,28 @@
 #include "core/enum_names.h"
 
 namespace {
-constexpr std::string_view kSdk = VelmoSdk::kSdkName;
+constexpr std::string_view kVelmoSdk = VelmoSdk::kSdkName;
 
-struct State {
+struct VelmoState {
     bool initialized = false;
     bool testMode = false;
     std::map<std::string, AdFormat> loaded;  // placement -> format of its loaded ad
     uint64_t generation = 0;                 // bumped by Reset, so callbacks posted before it are dropped
 };
 
-State& S() {
-    static State state;
+VelmoState& Velmo() {
+    static VelmoState state;
     return state;
 }
 
-[[maybe_unused]] const bool kInstalled = [] {
+[[maybe_unused]] const bool kVelmoInstalled = [] {
     Engine::Instance().AddResetHook([] { VelmoSdk::Reset(); });
     return true;
 }();
 
-void PostUnlessReset(std::function<void()> call) {
-    TestAds::Post([generation = S().generation, call = std::move(call)] {
-        if (S().generation == generation) call();
+void VelmoPostUnlessReset(std::function<void()> call) {
+    TestAds::Post([generation = Velmo().generation, call = std::move(call)] {
+        if (Velmo().generation == generation) call();
     });
 }
 
@@ -76,17 +76,17 @@ std::string_view VelmoShowErrorName(VelmoShowError error) {
 }
 
 void VelmoSdk::Initialize(const std::string& gameId, bool testMode, VelmoInitializationListener listener) {
-    TestAds::RecordCall(std::string(kSdk), "initialise", "", gameId);
-    switch (TestAds::InitOutcome(kSdk)) {
+    TestAds::RecordCall(std::string(kVelmoSdk), "initialise", "", gameId);
+    switch (TestAds::InitOutcome(kVelmoSdk)) {
         case TestInitOutcome::Complete:
-            PostUnlessReset([testMode, listener = std::move(listener)] {
-                S().initialized = true;
-                S().testMode = testMode;
+            VelmoPostUnlessReset([testMode, listener = std::move(listener)] {
+                Velmo().initialized = true;
+                Velmo().testMode = testMode;
                 if (listener.OnInitializationComplete) listener.OnInitializationComplete();
             });
             return;
         case TestInitOutcome::Fail:
-            PostUnlessReset([listener = std::move(listener)] {
+            VelmoPostUnlessReset([listener = std::move(listener)] {
                 const auto error = VelmoInitializationError::InternalError;
                 if (listener.OnInitializationFailed)
                     listener.OnInitializationFailed(error, Message(VelmoInitializationErrorName(error)));
@@ -98,53 +98,53 @@ void VelmoSdk::Initialize(const std::string& gameId, bool testMode, VelmoInitial
 }
 
 bool VelmoSdk::isInitialized() {
-    return S().initialized;
+    return Velmo().initialized;
 }
 
 bool VelmoSdk::testMode() {
-    return S().testMode;
+    return Velmo().testMode;
 }
 
 void VelmoSdk::Load(const std::string& placementId, AdFormat format, VelmoLoadListener listener) {
-    TestAds::RecordCall(kSdk, "load", format, placementId);
+    TestAds::RecordCall(kVelmoSdk, "load", format, placementId);
     std::optional<VelmoLoadError> error;
-    if (!S().initialized)
+    if (!Velmo().initialized)
         error = VelmoLoadError::NotInitialized;
     else if (placementId.empty())
         error = VelmoLoadError::InvalidArgument;
-    else if (!TestAds::LoadSucceeds(kSdk, format))
+    else if (!TestAds::LoadSucceeds(kVelmoSdk, format))
         error = VelmoLoadError::NoFill;
-    PostUnlessReset([placementId, format, error, listener = std::move(listener)] {
+    VelmoPostUnlessReset([placementId, format, error, listener = std::move(listener)] {
         if (error) {
-            S().loaded.erase(placementId);
+            Velmo().loaded.erase(placementId);
             if (listener.OnAdsFailedToLoad)
                 listener.OnAdsFailedToLoad(placementId, *error, Message(VelmoLoadErrorName(*error)));
             return;
         }
-        S().loaded[placementId] = format;
+        Velmo().loaded[placementId] = format;
         if (listener.OnAdsAdLoaded) listener.OnAdsAdLoaded(placementId);
     });
 }
 
 void VelmoSdk::Show(const std::string& placementId, VelmoShowListener listener) {
-    auto it = S().loaded.find(placementId);
-    const AdFormat format = it != S().loaded.end() ? it->second : AdFormat::Interstitial;
-    TestAds::RecordCall(kSdk, "show", format, placementId);
+    auto it = Velmo().loaded.find(placementId);
+    const AdFormat format = it != Velmo().loaded.end() ? it->second : AdFormat::Interstitial;
+    TestAds::RecordCall(kVelmoSdk, "show", format, placementId);
     auto fail = [placementId, listener](VelmoShowError error) {
-        PostUnlessReset([placementId, listener, error] {
+        VelmoPostUnlessReset([placementId, listener, error] {
             if (listener.OnShowFailure)
                 listener.OnShowFailure(placementId, error, Message(VelmoShowErrorName(error)));
         });
     };
-    if (!S().initialized) return fail(VelmoShowError::NotInitialized);
-    if (it == S().loaded.end()) return fail(VelmoShowError::NotReady);
-    S().loaded.erase(it);  // an ad shows once
+    if (!Velmo().initialized) return fail(VelmoShowError::NotInitialized);
+    if (it == Velmo().loaded.end()) return fail(VelmoShowError::NotReady);
+    Velmo().loaded.erase(it);  // an ad shows once
 
     // The completion state tells whether the player watched to the end (a reward) or skipped.
     auto rewarded = std::make_shared<bool>(false);
     FullScreenAd ad;
-    ad.sdk = kSdk;
-    ad.network = kSdk;
+    ad.sdk = kVelmoSdk;
+    ad.network = kVelmoSdk;
     ad.format = format;
     ad.unit = placementId;
     ad.onDisplayed = [placementId, listener] {
@@ -176,7 +176,7 @@ void VelmoSdk::Show(const std::string& placementId, VelmoShowListener listener) 
 }
 
 void VelmoSdk::Reset() {
-    const uint64_t generation = S().generation + 1;
-    S() = State{};
-    S().generation = generation;
+    const uint64_t generation = Velmo().generation + 1;
+    Velmo() = VelmoState{};
+    Velmo().generation = generation;
 }

@@ -10,7 +10,7 @@ bool& Initialized() {
     return initialized;
 }
 
-[[maybe_unused]] const bool kInstalled = [] {
+[[maybe_unused]] const bool kRevenueInstalled = [] {
     Engine::Instance().AddResetHook([] { AdRevenueSdk::Reset(); });
     return true;
 }();

@@ -8,17 +8,17 @@
 #include "sdk/test_ads.h"
 
 namespace {
-struct State {
+struct AttributionState {
     std::optional<std::string> preInitKey;
     int initializeCount = 0;
 };
 
-State& S() {
-    static State state;
+AttributionState& Attribution() {
+    static AttributionState state;
     return state;
 }
 
-[[maybe_unused]] const bool kInstalled = [] {
+[[maybe_unused]] const bool kAttributionInstalled = [] {
     Engine::Instance().AddResetHook([] { AttributionSdk::Reset(); });
     return true;
 }();
@@ -36,7 +36,7 @@ nlohmann::ordered_json Properties(const std::map<std::string, std::string>& prop
 
 void AttributionSdk::PreInitialize(const std::string& appKey) {
     TestAds::RecordCall(std::string(kSdkName), "preinitialise", "", appKey);
-    S().preInitKey = appKey;
+    Attribution().preInitKey = appKey;
 }
 
 void AttributionSdk::Initialize(const std::string& appKey, Config config) {
@@ -45,9 +45,9 @@ void AttributionSdk::Initialize(const std::string& appKey, Config config) {
     if (outcome == TestInitOutcome::Throw) {
         throw std::runtime_error("test ads: the attribution SDK threw during initialisation");
     }
-    ++S().initializeCount;
+    ++Attribution().initializeCount;
     int code = kInitSuccess;
-    if (!S().preInitKey) {
+    if (!Attribution().preInitKey) {
         code = kNotPreInitialized;
     } else if (appKey.empty() || outcome == TestInitOutcome::Fail) {
         code = kIllegalAppKey;
@@ -57,7 +57,7 @@ void AttributionSdk::Initialize(const std::string& appKey, Config config) {
 }
 
 int AttributionSdk::initializeCount() {
-    return S().initializeCount;
+    return Attribution().initializeCount;
 }
 
 void AttributionSdk::TrackAdImpression(const ImpressionAttributes& a) {
@@ -103,5 +103,5 @@ std::string_view AttributionSdk::PayStatusName(PayStatus status) {
 }
 
 void AttributionSdk::Reset() {
-    S() = State{};
+    Attribution() = AttributionState{};
 }

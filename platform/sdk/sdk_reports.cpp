@@ -10,7 +10,7 @@ std::vector<nlohmann::ordered_json>& Record() {
     return record;
 }
 
-[[maybe_unused]] const bool kInstalled = [] {
+[[maybe_unused]] const bool kReportsInstalled = [] {
     Engine::Instance().AddResetHook([] { SdkReports::Clear(); });
     return true;
 }();

@@ -43,7 +43,7 @@ Machinery& M() {
     return machinery;
 }
 
-[[maybe_unused]] const bool kInstalled = [] {
+[[maybe_unused]] const bool kTestAdsInstalled = [] {
     Engine::Instance().SetHook(Engine::Hook::SdkEvents, [] { TestAds::Pump(); });
     Engine::Instance().AddResetHook([] { TestAds::Reset(); });
     return true;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kShapePi = 3.14159265358979323846;
 
 // A parabola from 0 up to 1 and back to 0 over each unit of x.
 double Arc(double x) {
@@ -18,7 +18,7 @@ double KeyAngle(uint32_t seed, int key) {
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     z ^= z >> 31;
-    return static_cast<double>(z >> 11) / static_cast<double>(1ull << 53) * 2 * kPi;
+    return static_cast<double>(z >> 11) / static_cast<double>(1ull << 53) * 2 * kShapePi;
 }
 
 // Shake key k of n: a fading offset in the key's direction; the first and last keys rest at zero.
@@ -43,7 +43,7 @@ TweenValue ShapeOffset(TweenShape shape, const TweenShapeParams& p, double e) {
             out.c[1] = p.power * Arc(e * std::max(1, p.count));
             break;
         case TweenShape::Punch: {
-            double wave = std::sin(kPi * std::max(1, p.count) * e);
+            double wave = std::sin(kShapePi * std::max(1, p.count) * e);
             if (wave < 0) wave *= p.elasticity;
             const double k = wave * (1 - e);
             for (int i = 0; i < 4; ++i) out.c[i] = p.amount.c[i] * k;

@@ -6,7 +6,7 @@
 #include "ui/graphic.h"
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAnimationRegistered = [] {
     AnimatedColor::RegisterColor([](GameObject* go) -> Color* {
         auto* graphic = go->GetComponent<Graphic>();
         return graphic ? &graphic->color : nullptr;

@@ -24,7 +24,7 @@
 #include "ui/text_cache.h"
 
 namespace {
-[[maybe_unused]] const bool kRegistered = (FrameDrawer::SetOverlay(&UiDrawing::Collect), true);
+[[maybe_unused]] const bool kOverlayRegistered = (FrameDrawer::SetOverlay(&UiDrawing::Collect), true);
 
 constexpr float kCaretWidth = 2.0f;  // output pixels
 constexpr double kCaretBlink = 0.5;  // seconds shown, then as long hidden

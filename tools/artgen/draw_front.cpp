@@ -11,8 +11,6 @@ namespace artgen {
 
 namespace {
 
-constexpr Rgb kInk{0.36, 0.05, 0.12};
-
 // A gold line around a shape, lit from the top left.
 void GoldOutline(cairo_t* cr, const Poly& shape, double width) {
     const Box b = BoundsOf(shape);
@@ -163,15 +161,15 @@ void StudioBadge(cairo_t* cr, double s) {
     cairo_fill(cr);
     GoldOutline(cr, Circle(c, s * 0.42, 96), 10);
     Lotus(cr, c + Pt{0, s * 0.08}, s * 0.3, col::kIvory, col::kBlush);
-    Label(cr, "LOTUS LANE", c.x, c.y + s * 0.17, s * 0.085, col::kPaleGold, kInk, 6);
-    Label(cr, "GAMES", c.x, c.y + s * 0.27, s * 0.06, col::kWhite, kInk, 4);
+    Label(cr, "LOTUS LANE", c.x, c.y + s * 0.17, s * 0.085, col::kPaleGold, col::kInk, 6);
+    Label(cr, "GAMES", c.x, c.y + s * 0.27, s * 0.06, col::kWhite, col::kInk, 4);
 }
 
 // A wide gold-rimmed bar frame, open inside.
 void BarFrame(cairo_t* cr, double w, double h) {
     const Poly outer = RoundRect(4, 4, w - 8, h - 8, (h - 8) / 2);
     AddPoly(cr, outer);
-    SetColour(cr, kInk, 0.85);
+    SetColour(cr, col::kInk, 0.85);
     cairo_fill(cr);
     GoldOutline(cr, outer, 8);
     for (int s : {0, 1})
@@ -180,7 +178,7 @@ void BarFrame(cairo_t* cr, double w, double h) {
 
 void Pill(cairo_t* cr, double w, double h, Rgb colour, const std::string& text) {
     PillButton(cr, w, h, colour);
-    Label(cr, text, w / 2, h / 2 - 4, h * 0.42, col::kWhite, kInk, 6);
+    Label(cr, text, w / 2, h / 2 - 4, h * 0.42, col::kWhite, col::kInk, 6);
 }
 
 void FlowerArch(cairo_t* cr, double w, double h) {
@@ -207,7 +205,7 @@ void PlayButton(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     FillPoly(cr, {{cx - r * 0.35, cy - r * 0.5}, {cx + r * 0.55, cy}, {cx - r * 0.35, cy + r * 0.5}},
              col::kMagenta);
-    Label(cr, "PLAY", w * 0.6, cy, h * 0.42, col::kWhite, kInk, 8);
+    Label(cr, "PLAY", w * 0.6, cy, h * 0.42, col::kWhite, col::kInk, 8);
 }
 
 // A round gold-rimmed backing with something drawn on it.
@@ -221,7 +219,7 @@ void SpinButton(cairo_t* cr, double s) {
     cairo_translate(cr, s * 0.16, s * 0.14);
     Wheel(cr, s * 0.68);
     cairo_restore(cr);
-    Label(cr, "SPIN", s / 2, s * 0.86, s * 0.14, col::kWhite, kInk, 5);
+    Label(cr, "SPIN", s / 2, s * 0.86, s * 0.14, col::kWhite, col::kInk, 5);
 }
 
 void SpinMarker(cairo_t* cr, double s) {
@@ -230,7 +228,7 @@ void SpinMarker(cairo_t* cr, double s) {
     SetRadial(cr, {s * 0.4, s * 0.35}, s * 0.5, {{0, col::kRed}, {1, col::kCrimson}});
     cairo_fill(cr);
     StrokePoly(cr, Circle({s / 2, s / 2}, s * 0.44, 40), col::kWhite, 4);
-    Label(cr, "!", s / 2, s / 2, s * 0.55, col::kWhite, kInk, 3);
+    Label(cr, "!", s / 2, s / 2, s * 0.55, col::kWhite, col::kInk, 3);
 }
 
 void MiniGameButton(cairo_t* cr, double s) {
@@ -241,7 +239,7 @@ void MiniGameButton(cairo_t* cr, double s) {
     cairo_translate(cr, s * 0.38, 0);
     DrawIcon(cr, Icon::Next, s * 0.38);
     cairo_restore(cr);
-    Label(cr, "L / R", s / 2, s * 0.78, s * 0.13, col::kWhite, kInk, 5);
+    Label(cr, "L / R", s / 2, s * 0.78, s * 0.13, col::kWhite, col::kInk, 5);
 }
 
 void PromoButton(cairo_t* cr, double s) {
@@ -284,7 +282,7 @@ void AvatarMark(cairo_t* cr, double s) {
 
 void WindowWithTitle(cairo_t* cr, double w, double h, Rgb fill, Rgb rim, const std::string& title) {
     Panel(cr, w, h, fill, rim, 60, true);
-    Label(cr, title, w / 2, std::min(150.0, h * 0.2) / 2 + 6, 78, col::kPaleGold, kInk, 12);
+    Label(cr, title, w / 2, std::min(150.0, h * 0.2) / 2 + 6, 78, col::kPaleGold, col::kInk, 12);
 }
 
 void CardGlow(cairo_t* cr, double w, double h) {
@@ -319,7 +317,7 @@ void CardLabel(cairo_t* cr, double w, double h, const std::string& text, Rgb col
     SetLinear(cr, {0, 6}, {0, h - 8}, {{0, Lighten(colour, 0.2)}, {1, Darken(colour, 0.25)}});
     cairo_fill(cr);
     GoldOutline(cr, body, 5);
-    Label(cr, text, w / 2, h / 2 - 3, h * 0.46, col::kWhite, kInk, 7);
+    Label(cr, text, w / 2, h / 2 - 3, h * 0.46, col::kWhite, col::kInk, 7);
 }
 
 void NewTag(cairo_t* cr, double w, double h) {
@@ -327,7 +325,7 @@ void NewTag(cairo_t* cr, double w, double h) {
     StrokePoly(cr, {{0, h * 0.5}, {w * 0.2, 4}, {w - 4, 4}, {w - 4, h - 4}, {w * 0.2, h - 4}}, col::kPaleGold,
                4);
     Dot(cr, {w * 0.16, h * 0.5}, h * 0.08, col::kPaleGold);
-    Label(cr, "NEW", w * 0.62, h / 2, h * 0.4, col::kWhite, kInk, 4);
+    Label(cr, "NEW", w * 0.62, h / 2, h * 0.4, col::kWhite, col::kInk, 4);
 }
 
 // One half of the versus screen, `w` wide, the two halves side by side making one 2w-wide picture: the
@@ -366,7 +364,7 @@ void PortraitFrame(cairo_t* cr, double s) {
     cairo_fill(cr);
     cairo_restore(cr);
     GoldOutline(cr, Circle(c, s * 0.405, 96), 16);
-    StrokePoly(cr, Circle(c, s * 0.43, 96), kInk, 3, 0.6);
+    StrokePoly(cr, Circle(c, s * 0.43, 96), col::kInk, 3, 0.6);
     for (int i = 0; i < 8; ++i)
         Gem(cr, c + Pt{std::cos(i * kPi / 4), std::sin(i * kPi / 4)} * (s * 0.455), s * 0.025, stone::kRuby);
 }
@@ -399,7 +397,7 @@ void MysteryBride(cairo_t* cr, double s) {
              shade);
     Dot(cr, {s * 0.5, s * 0.28}, s * 0.025, col::kGold);
     cairo_restore(cr);
-    Label(cr, "?", s / 2, s * 0.44, s * 0.3, col::kPaleGold, kInk, 8);
+    Label(cr, "?", s / 2, s * 0.44, s * 0.3, col::kPaleGold, col::kInk, 8);
 }
 
 void AdBadge(cairo_t* cr, double s) {
@@ -412,11 +410,11 @@ void AdBadge(cairo_t* cr, double s) {
     GoldOutline(cr, Circle(c, s * 0.38, 72), 10);
     for (int i = 0; i < 12; ++i) {
         const Pt d{std::cos(i * kPi / 6), std::sin(i * kPi / 6)};
-        StrokeLine(cr, {c + d * (s * 0.3), c + d * (s * 0.34)}, kInk, 4, 0.6);
+        StrokeLine(cr, {c + d * (s * 0.3), c + d * (s * 0.34)}, col::kInk, 4, 0.6);
     }
     FillPoly(cr, RoundRect(s * 0.3, s * 0.02, s * 0.4, s * 0.18, 12), col::kRed);
     StrokePoly(cr, RoundRect(s * 0.3, s * 0.02, s * 0.4, s * 0.18, 12), col::kPaleGold, 3);
-    Label(cr, "AD", s / 2, s * 0.11, s * 0.12, col::kWhite, kInk, 3);
+    Label(cr, "AD", s / 2, s * 0.11, s * 0.12, col::kWhite, col::kInk, 3);
 }
 
 void NoNetworkPanel(cairo_t* cr, double w, double h) {
@@ -437,7 +435,7 @@ void NoNetworkPanel(cairo_t* cr, double w, double h) {
             col::kWhite, 10);
     StrokeLine(cr, {c + Pt{-r * 1.1, -r * 0.9}, c + Pt{r * 1.1, r * 0.9}}, col::kWhite, 26);
     StrokeLine(cr, {c + Pt{-r * 1.1, -r * 0.9}, c + Pt{r * 1.1, r * 0.9}}, col::kRed, 14);
-    Label(cr, "Please check your connection", w / 2, h * 0.73, 40, kInk, col::kWhite, 0, false);
+    Label(cr, "Please check your connection", w / 2, h * 0.73, 40, col::kInk, col::kWhite, 0, false);
 }
 
 void Sunburst(cairo_t* cr, double s) {
@@ -470,7 +468,7 @@ void EditBadge(cairo_t* cr, double s) {
 void GemBar(cairo_t* cr, double w, double h) {
     const Poly body = RoundRect(h * 0.3, h * 0.16, w - h * 0.3 - 6, h * 0.68, h * 0.34);
     AddPoly(cr, body);
-    SetLinear(cr, {0, h * 0.16}, {0, h * 0.84}, {{0, {0.35, 0.06, 0.2}}, {1, kInk}});
+    SetLinear(cr, {0, h * 0.16}, {0, h * 0.84}, {{0, {0.35, 0.06, 0.2}}, {1, col::kInk}});
     cairo_fill(cr);
     GoldOutline(cr, body, 5);
     cairo_new_sub_path(cr);

@@ -11,7 +11,6 @@ namespace artgen {
 
 namespace {
 
-constexpr Rgb kInk{0.36, 0.05, 0.12};  // the dark maroon of outlines and text
 const Metal& Gold() {
     return metal::kGold;
 }
@@ -52,12 +51,12 @@ void Disc(cairo_t* cr, double cx, double cy, double r) {
 void Glyph(cairo_t* cr, Icon icon) {
     const Rgb w{1, 1, 1};
     auto thick = [&](const Poly& p, double width) {
-        StrokeLine(cr, p, kInk, width + 8, 0.35);
+        StrokeLine(cr, p, col::kInk, width + 8, 0.35);
         StrokeLine(cr, p, w, width);
     };
     auto solid = [&](const Poly& p, Rgb c) {
         AddPoly(cr, p);
-        SetColour(cr, kInk, 0.35);
+        SetColour(cr, col::kInk, 0.35);
         cairo_set_line_width(cr, 8);
         cairo_stroke_preserve(cr);
         SetColour(cr, c);
@@ -81,7 +80,7 @@ void Glyph(cairo_t* cr, Icon icon) {
         }
         case Icon::Home:
             solid({{50, 14}, {88, 48}, {78, 48}, {78, 86}, {22, 86}, {22, 48}, {12, 48}}, w);
-            FillPoly(cr, RoundRect(42, 60, 16, 26, 3), kInk, 0.8);
+            FillPoly(cr, RoundRect(42, 60, 16, 26, 3), col::kInk, 0.8);
             break;
         case Icon::Exit:
             thick({{56, 20}, {24, 20}, {24, 80}, {56, 80}}, 9);
@@ -106,8 +105,8 @@ void Glyph(cairo_t* cr, Icon icon) {
             StrokeLine(cr, Arc({50, 42}, 20, 22, kPi, 2 * kPi, 16), {0.85, 0.85, 0.88}, 8);
             const Poly body = RoundRect(22, 42, 56, 44, 8);
             MetalFill(cr, body, Gold(), 3);
-            Dot(cr, {50, 60}, 7, kInk);
-            FillPoly(cr, {{46, 62}, {54, 62}, {52, 76}, {48, 76}}, kInk);
+            Dot(cr, {50, 60}, 7, col::kInk);
+            FillPoly(cr, {{46, 62}, {54, 62}, {52, 76}, {48, 76}}, col::kInk);
             break;
         }
         case Icon::MusicOn:
@@ -116,7 +115,7 @@ void Glyph(cairo_t* cr, Icon icon) {
             solid(Ellipse({72, 66}, 12, 9, 24), w);
             thick({{42, 72}, {42, 22}, {82, 14}, {82, 64}}, 8);
             if (icon == Icon::MusicOff) {
-                StrokeLine(cr, {{14, 86}, {88, 12}}, kInk, 16);
+                StrokeLine(cr, {{14, 86}, {88, 12}}, col::kInk, 16);
                 StrokeLine(cr, {{14, 86}, {88, 12}}, col::kRed, 9);
             }
             break;
@@ -133,7 +132,7 @@ void Glyph(cairo_t* cr, Icon icon) {
             break;
         case Icon::Settings:
             solid(Star({50, 50}, 40, 30, 8, kPi / 8), w);
-            Dot(cr, {50, 50}, 13, kInk, 0.85);
+            Dot(cr, {50, 50}, 13, col::kInk, 0.85);
             break;
         case Icon::Play:
             solid({{32, 18}, {82, 50}, {32, 82}}, w);
@@ -145,16 +144,16 @@ void Glyph(cairo_t* cr, Icon icon) {
             solid(Heart({50, 50}, 80), col::kRed);
             break;
         case Icon::Remove:
-            StrokePoly(cr, Circle({50, 50}, 34, 40), kInk, 18, 0.35);
+            StrokePoly(cr, Circle({50, 50}, 34, 40), col::kInk, 18, 0.35);
             StrokePoly(cr, Circle({50, 50}, 34, 40), w, 11);
             StrokeLine(cr, {{26, 74}, {74, 26}}, w, 11);
             break;
         case Icon::Ad:
         case Icon::NoAds:
             solid(RoundRect(10, 24, 80, 52, 12), icon == Icon::Ad ? col::kMarigold : w);
-            Label(cr, "AD", 50, 51, 34, kInk, kInk, 0);
+            Label(cr, "AD", 50, 51, 34, col::kInk, col::kInk, 0);
             if (icon == Icon::NoAds) {
-                StrokeLine(cr, {{12, 88}, {88, 12}}, kInk, 16);
+                StrokeLine(cr, {{12, 88}, {88, 12}}, col::kInk, 16);
                 StrokeLine(cr, {{12, 88}, {88, 12}}, col::kRed, 9);
             }
             break;
@@ -180,7 +179,7 @@ void Glyph(cairo_t* cr, Icon icon) {
             break;
         case Icon::Privacy:
             solid(Smooth({{50, 12}, {84, 24}, {80, 58}, {50, 88}, {20, 58}, {16, 24}}, true, 4), w);
-            StrokeLine(cr, {{34, 50}, {46, 62}, {68, 38}}, kInk, 8);
+            StrokeLine(cr, {{34, 50}, {46, 62}, {68, 38}}, col::kInk, 8);
             break;
         case Icon::Trophy:
             solid({{26, 16},
@@ -199,8 +198,8 @@ void Glyph(cairo_t* cr, Icon icon) {
             break;
         case Icon::Timer:
             solid(Circle({50, 56}, 32, 40), w);
-            StrokeLine(cr, {{50, 56}, {50, 34}}, kInk, 6);
-            StrokeLine(cr, {{50, 56}, {64, 64}}, kInk, 6);
+            StrokeLine(cr, {{50, 56}, {50, 34}}, col::kInk, 6);
+            StrokeLine(cr, {{50, 56}, {64, 64}}, col::kInk, 6);
             thick({{42, 14}, {58, 14}}, 8);
             break;
         case Icon::Plus:
@@ -516,7 +515,7 @@ void Banner(cairo_t* cr, double w, double h, const std::string& text, Rgb c) {
     AddPoly(cr, ribbon);
     FillGradientV(cr, y0 - h * 0.12, y1, Lighten(c, 0.25), c);
     GoldRim(cr, ribbon, 8);
-    Label(cr, text, w / 2, (y0 + y1) / 2 - h * 0.06, h * 0.25, col::kPaleGold, kInk, 10);
+    Label(cr, text, w / 2, (y0 + y1) / 2 - h * 0.06, h * 0.25, col::kPaleGold, col::kInk, 10);
     for (double x : {0.15, 0.85})
         FillPoly(cr, Star({w * x, (y0 + y1) / 2 - h * 0.05}, h * 0.09, h * 0.04, 5, kPi), col::kPaleGold);
 }
@@ -535,7 +534,7 @@ void VsBadge(cairo_t* cr, double s) {
               {s * 0.64, s * 0.44},
               {s * 0.52, s * 0.44}},
              col::kPaleGold, 0.35);
-    Label(cr, "VS", s / 2, s / 2, s * 0.32, col::kWhite, kInk, 12);
+    Label(cr, "VS", s / 2, s / 2, s * 0.32, col::kWhite, col::kInk, 12);
 }
 
 void BackLight(cairo_t* cr, double s) {
@@ -566,7 +565,7 @@ void GemPile(cairo_t* cr, double w, double h) {
 
 void NotEnoughGems(cairo_t* cr, double w, double h) {
     Panel(cr, w, h, col::kIvory, col::kMagenta, 50, true);
-    Label(cr, "Not Enough Gems", w / 2, 82, 56, col::kWhite, kInk, 8);
+    Label(cr, "Not Enough Gems", w / 2, 82, 56, col::kWhite, col::kInk, 8);
     cairo_save(cr);
     cairo_translate(cr, w / 2 - 130, h * 0.26);
     DrawIcon(cr, Icon::Gem, 260);
@@ -594,7 +593,7 @@ void Wheel(cairo_t* cr, double s) {
         cairo_save(cr);
         cairo_translate(cr, cx + std::cos(mid) * r * 0.66, cy - std::sin(mid) * r * 0.66);
         cairo_rotate(cr, kPi / 2 - mid);
-        Label(cr, std::to_string(450 - 50 * k), 0, -18, s * 0.07, col::kWhite, kInk, 8);
+        Label(cr, std::to_string(450 - 50 * k), 0, -18, s * 0.07, col::kWhite, col::kInk, 8);
         cairo_translate(cr, -s * 0.035, s * 0.01);
         DrawIcon(cr, Icon::Gem, s * 0.07);
         cairo_restore(cr);
@@ -634,7 +633,7 @@ void WheelCentre(cairo_t* cr, double s) {
     SetRadial(cr, {s * 0.45, s * 0.4}, s * 0.42, {{0, col::kRani}, {1, col::kMaroon}});
     cairo_fill(cr);
     GoldRim(cr, Circle({s / 2, s / 2}, s * 0.38, 48), 6);
-    Label(cr, "SPIN", s / 2, s / 2, s * 0.2, col::kPaleGold, kInk, 6);
+    Label(cr, "SPIN", s / 2, s / 2, s * 0.2, col::kPaleGold, col::kInk, 6);
 }
 
 void TitleLogo(cairo_t* cr, double w, double h) {
@@ -655,7 +654,7 @@ void TitleLogo(cairo_t* cr, double w, double h) {
         const double y = h * (line == 0 ? 0.44 : 0.82);
         cairo_move_to(cr, w / 2 - e.width / 2 - e.x_bearing, y);
         cairo_text_path(cr, word);
-        SetColour(cr, kInk);
+        SetColour(cr, col::kInk);
         cairo_set_line_width(cr, h * 0.05);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);

@@ -47,6 +47,7 @@ inline constexpr Rgb kHenna{0.48, 0.15, 0.06};
 inline constexpr Rgb kSandstone{0.90, 0.72, 0.52};
 inline constexpr Rgb kLeaf{0.20, 0.55, 0.18};
 inline constexpr Rgb kLash{0.10, 0.06, 0.05};  // lash lines and brows
+inline constexpr Rgb kInk{0.36, 0.05, 0.12};   // the dark maroon of the UI's outlines and text
 }  // namespace col
 
 // A fabric: ground colour, its fold shade, the embroidery thread and the border ground.

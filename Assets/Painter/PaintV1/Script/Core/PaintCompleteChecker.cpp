@@ -16,7 +16,7 @@ BD_REGISTER_COMPONENT(PaintCompleteChecker) {
 }
 
 namespace {
-enum Warning : uint32_t { kNoCamera = 1, kNoBrush = 2 };
+enum CheckerWarning : uint32_t { kCheckerNoCamera = 1, kNoBrush = 2 };
 
 bool Within(Vector2 point, Vector2 probe, float radius) {
     return Vector2::Distance(point, probe) < radius;
@@ -72,7 +72,7 @@ void PaintCompleteChecker::Warn(uint32_t once, const std::string& text) {
 bool PaintCompleteChecker::ToLocal(Vector3 screenPos, Camera* camera, Vector3& local) {
     if (!camera) camera = Camera::main();
     if (!camera) {
-        Warn(kNoCamera, "no camera to turn screen points into local points; nothing is checked");
+        Warn(kCheckerNoCamera, "no camera to turn screen points into local points; nothing is checked");
         return false;
     }
     local = transform()->InverseTransformPoint(camera->ScreenToWorldPoint(screenPos));
