@@ -22,10 +22,6 @@ BD_REGISTER_COMPONENT(LoadingScript) {
 
 namespace {
 constexpr double kTick = 0.09;  // seconds between two counts
-
-void PlayLoadingClip(AudioClip* SoundManager::*clip) {
-    SoundManager::Instance()->Play(SoundManager::Instance()->*clip);
-}
 }  // namespace
 
 void LoadingScript::Start() {
@@ -43,7 +39,7 @@ Routine LoadingScript::TittleMovement() {
     if (!ready_) co_return;
     co_await WaitForSeconds(0.6f);
 
-    PlayLoadingClip(&SoundManager::logoApear);
+    SoundManager::PlayClip(&SoundManager::logoApear);
     tittleObj->transform()->DOLocalMove(Vector3(0, 280, 0), 0.7f).SetEase(Ease::InOutBack);
     flowerObj->transform()->DOLocalMove(Vector3(0, 280, 0), 0.7f).SetEase(Ease::InOutBack);
     co_await WaitForSeconds(0.8f);
@@ -58,11 +54,11 @@ Routine LoadingScript::TittleMovement() {
     }
 
     DOTween::Play("TittleID");
-    PlayLoadingClip(&SoundManager::bottomBtnsinMainMenu);
+    SoundManager::PlayClip(&SoundManager::bottomBtnsinMainMenu);
     loadingBar->transform()->DOLocalMove(Vector3(0, -605, 0), 0.6f).SetEase(Ease::InOutBack);
     co_await WaitForSeconds(0.6f);
 
-    PlayLoadingClip(&SoundManager::leftIcons);
+    SoundManager::PlayClip(&SoundManager::leftIcons);
     loadingText->transform()->DOScale(1.0f, 0.6f).SetEase(Ease::OutBack);
     co_await WaitForSeconds(0.3f);
 

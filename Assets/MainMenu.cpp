@@ -60,15 +60,6 @@ BD_REGISTER_COMPONENT(MainMenu) {
 }
 
 namespace {
-void Play(AudioClip* SoundManager::*clip) {
-    SoundManager::Instance()->Play(SoundManager::Instance()->*clip);
-}
-
-Image* ImageAt(const GameObject* node, std::initializer_list<int> path) {
-    GameObject* found = SceneCheck::Find(node, path);
-    return found ? found->GetComponent<Image>() : nullptr;
-}
-
 std::string FramePath(const GameManager::Name& avatar) {
     return "Profile/FramePic/" + avatar.value_or("Avatar_1");
 }
@@ -104,7 +95,8 @@ void MainMenu::Start() {
     }
     SceneCheck::Find(profileObj, {1})->GetComponent<Text>()->text = PrefsKeys::PlayerName.Get();
     UserName->SetText(PrefsKeys::PlayerName.Get());  // the editor opens on the name as it stands
-    ImageAt(profileObj, {0})->sprite = Resources::LoadSprite(FramePath(GameManager::Instance()->avatar));
+    SceneCheck::FindComponent<Image>(profileObj, {0})->sprite =
+        Resources::LoadSprite(FramePath(GameManager::Instance()->avatar));
     RestoreMusic();
     StartCoroutine(MainMenuObjects_Movement());
 }
@@ -115,7 +107,7 @@ void MainMenu::OnDestroy() {
 
 void MainMenu::RestoreMusic() {
     // A row without a music button still restores the music.
-    Image* musicSprite = ImageAt(socialBtns, {0, 0});
+    Image* musicSprite = SceneCheck::FindComponent<Image>(socialBtns, {0, 0});
     const char* sprite = nullptr;
     switch (PrefsKeys::Volume.Get()) {
         case 1:
@@ -136,7 +128,7 @@ void MainMenu::RestoreMusic() {
 
 Routine MainMenu::MainMenuObjects_Movement() {
     if (!ready_) co_return;
-    Play(&SoundManager::logoApear);
+    SoundManager::PlayClip(&SoundManager::logoApear);
     flowerObj->SetActive(true);
     flowerObj->transform()->DOScale(1.0f, 0.8f).SetEase(Ease::OutBack);
     co_await WaitForSeconds(0.8f);
@@ -146,20 +138,20 @@ Routine MainMenu::MainMenuObjects_Movement() {
 
     DOTween::Play("TittleID");
     for (int i = 0; i < socialBtns->transform()->childCount(); ++i) {
-        Play(&SoundManager::bottomBtnsinMainMenu);
+        SoundManager::PlayClip(&SoundManager::bottomBtnsinMainMenu);
         socialBtns->transform()->GetChild(i)->DOLocalMoveY(-39.99995f, 0.6f).SetEase(Ease::OutBack);
         co_await WaitForSeconds(0.3f);
     }
 
-    Play(&SoundManager::leftIcons);
+    SoundManager::PlayClip(&SoundManager::leftIcons);
     profileObj->transform()->DOMoveX(dummyProfile->transform()->position().x, 0.5f).SetEase(Ease::Linear);
     co_await WaitForSeconds(0.3f);
 
-    Play(&SoundManager::rightIcons);
+    SoundManager::PlayClip(&SoundManager::rightIcons);
     gemBar->transform()->DOMoveX(dummyGemBar->transform()->position().x, 0.5f).SetEase(Ease::Linear);
     co_await WaitForSeconds(0.3f);
 
-    Play(&SoundManager::playbtnAppear);
+    SoundManager::PlayClip(&SoundManager::playbtnAppear);
     playBtn->transform()->DOScale(1.0f, 0.5f).SetEase(Ease::OutBack);
     co_await WaitForSeconds(0.5f);
 
@@ -170,27 +162,27 @@ Routine MainMenu::MainMenuObjects_Movement() {
 
 void MainMenu::Profile() {
     if (!ready_) return;
-    Play(&SoundManager::profileBtn);
+    SoundManager::PlayClip(&SoundManager::profileBtn);
     StartCoroutine(OpenProfile());
 }
 
 void MainMenu::Close() {
     if (!ready_) return;
-    Play(&SoundManager::profileBtn);
+    SoundManager::PlayClip(&SoundManager::profileBtn);
     StartCoroutine(CloseProfile());
 }
 
 Routine MainMenu::OpenProfile() {
     if (!ready_) co_return;
     profilePanel->SetActive(true);
-    Play(&SoundManager::profilepanelAppear);
+    SoundManager::PlayClip(&SoundManager::profilepanelAppear);
     profilePanel->transform()->GetChild(0)->DOScale(1.0f, 0.5f).SetEase(Ease::OutBack);
     co_await WaitForSeconds(0.5f);
 }
 
 Routine MainMenu::CloseProfile() {
     if (!ready_) co_return;
-    Play(&SoundManager::profilepanelDisappear);
+    SoundManager::PlayClip(&SoundManager::profilepanelDisappear);
     profilePanel->transform()->GetChild(0)->DOScale(0.0f, 0.5f).SetEase(Ease::InBack);
     co_await WaitForSeconds(0.5f);
     profilePanel->SetActive(false);
@@ -203,15 +195,16 @@ void MainMenu::AvatarSelection() {
         Debug::LogWarning("MainMenu: no avatar button is selected; the tap is ignored");
         return;
     }
-    Play(&SoundManager::avatarSelection);
+    SoundManager::PlayClip(&SoundManager::avatarSelection);
     if (Transform* row = button->transform()->parent())
         for (Transform* avatar : row->children())
-            if (Image* mark = ImageAt(avatar->gameObject(), {0})) mark->SetEnabled(false);
-    if (Image* mark = ImageAt(button, {0})) mark->SetEnabled(true);
+            if (Image* mark = SceneCheck::FindComponent<Image>(avatar->gameObject(), {0}))
+                mark->SetEnabled(false);
+    if (Image* mark = SceneCheck::FindComponent<Image>(button, {0})) mark->SetEnabled(true);
 
     Sprite* frame = Resources::LoadSprite(FramePath(button->name()));
-    ImageAt(profilePanel, {0, 2, 0})->sprite = frame;
-    ImageAt(profileObj, {0})->sprite = frame;
+    SceneCheck::FindComponent<Image>(profilePanel, {0, 2, 0})->sprite = frame;
+    SceneCheck::FindComponent<Image>(profileObj, {0})->sprite = frame;
     GameManager::Instance()->avatar = button->name();
 }
 
@@ -224,30 +217,30 @@ void MainMenu::UpdateProfileName() {
 }
 
 void MainMenu::GoToModeSelection() {
-    Play(&SoundManager::playbtn);
+    SoundManager::PlayClip(&SoundManager::playbtn);
     SceneManager::LoadScene("SelectionScene");
 }
 
 void MainMenu::GameLeftRight() {
-    Play(&SoundManager::bottomBtnsinMainMenu);
+    SoundManager::PlayClip(&SoundManager::bottomBtnsinMainMenu);
     GameManager::Instance()->sceneName = "LeftRight";
     SceneManager::LoadScene("LeftRight");
 }
 
 void MainMenu::EnableSpin() {
     if (!ready_) return;
-    Play(&SoundManager::bottomBtnsinMainMenu);
+    SoundManager::PlayClip(&SoundManager::bottomBtnsinMainMenu);
     spinObj->SetActive(true);
     StartCoroutine(OpenSpinCall());
 }
 
 Routine MainMenu::OpenSpinCall() {
     if (!ready_) co_return;
-    Play(&SoundManager::bottomBtnsinMainMenu);
+    SoundManager::PlayClip(&SoundManager::bottomBtnsinMainMenu);
     spinObj->transform()->GetChild(0)->DOScale(1.0f, 0.5f).SetEase(Ease::OutBack);
     co_await WaitForSeconds(0.5f);
 
-    Play(&SoundManager::leftIcons);
+    SoundManager::PlayClip(&SoundManager::leftIcons);
     spinObj->transform()->GetChild(1)->DOScale(1.0f, 0.5f).SetEase(Ease::OutBack);
     spinObj->transform()->GetChild(2)->DOScale(1.0f, 0.5f).SetEase(Ease::OutBack);
     co_await WaitForSeconds(0.5f);
@@ -259,7 +252,7 @@ void MainMenu::SpinBack_fun() {
     if (!ready_) return;
     // A paid spin plays out to its prize on screen.
     if (auto* wheel = FindObjectOfType<FortuneWheelManager>(true); wheel && wheel->Turning()) return;
-    Play(&SoundManager::bottomBtnsinMainMenu);
+    SoundManager::PlayClip(&SoundManager::bottomBtnsinMainMenu);
     SpinBackBtn->SetActive(false);
     spinObj->SetActive(false);
     for (int i = 0; i < 3; ++i) spinObj->transform()->GetChild(i)->DOScale(0.0f, 0.0f).SetEase(Ease::Linear);
@@ -270,7 +263,7 @@ void MainMenu::RemoveAds() {
 }
 
 void MainMenu::OpenLink(const std::string& link, const char* what) {
-    Play(&SoundManager::bottomPanelBtns);
+    SoundManager::PlayClip(&SoundManager::bottomPanelBtns);
     if (link.empty()) {
         Debug::Log(std::string("MainMenu: no ") + what + " link is set");
         return;

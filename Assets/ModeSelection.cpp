@@ -51,15 +51,6 @@ namespace {
 constexpr float kPortraitScale = 0.004419418f;
 constexpr float kRibbonInnerScaleX = 0.7458346f;
 
-void PlayModeClip(AudioClip* SoundManager::*clip) {
-    SoundManager::Instance()->Play(SoundManager::Instance()->*clip);
-}
-
-Image* ModeImageAt(const GameObject* node, std::initializer_list<int> path) {
-    GameObject* found = SceneCheck::Find(node, path);
-    return found ? found->GetComponent<Image>() : nullptr;
-}
-
 void FadeIn(Image* image, float duration) {
     if (image) image->DOFade(1.0f, duration).SetEase(Ease::Linear);
 }
@@ -123,12 +114,12 @@ Routine ModeSelection::AutoScroll2(ScrollRect* srollRect, float startPosition, f
 Routine ModeSelection::CardsMovement() {
     if (!ready_) co_return;
     Transform* cards = moddeSelection->transform();
-    PlayModeClip(&SoundManager::ModeSelectionPanels);
+    SoundManager::PlayClip(&SoundManager::ModeSelectionPanels);
     for (int i = 0; i < 3; ++i) {
         GameObject* card = cards->GetChild(i)->gameObject();
         FadeIn(card->GetComponent<Image>(), 2.0f);
-        FadeIn(ModeImageAt(card, {1}), 2.0f);
-        if (i == 1) FadeIn(ModeImageAt(card, {1, 0}), 2.0f);
+        FadeIn(SceneCheck::FindComponent<Image>(card, {1}), 2.0f);
+        if (i == 1) FadeIn(SceneCheck::FindComponent<Image>(card, {1, 0}), 2.0f);
         card->transform()->DOScale(1.0f, 1.0f).SetEase(Ease::Linear);
     }
     co_await WaitForSeconds(0.3f);
@@ -147,7 +138,7 @@ Routine ModeSelection::CardsMovement() {
             ->GetChild(0)
             ->DOScaleX(kRibbonInnerScaleX, 0.5f)
             .SetEase(Ease::Linear);
-    PlayModeClip(&SoundManager::bottomPanelBtns);
+    SoundManager::PlayClip(&SoundManager::bottomPanelBtns);
     co_await WaitForSeconds(0.2f);
 
     cards->GetChild(0)->GetChild(2)->gameObject()->SetActive(true);
@@ -179,7 +170,7 @@ void ModeSelection::ChooseMode(const char* analyticsName) {
         return;
     }
     if (!TakeChoice()) return;
-    PlayModeClip(&SoundManager::modeSelection);
+    SoundManager::PlayClip(&SoundManager::modeSelection);
     miniObj->SetActive(true);
     modeSelected = button->name();
     GameManager::Instance()->FModeName = analyticsName;
@@ -196,21 +187,21 @@ void ModeSelection::ModeSelectionBTN2() {
 
 void ModeSelection::minigme() {
     if (!TakeChoice()) return;
-    PlayModeClip(&SoundManager::modeSelection);
+    SoundManager::PlayClip(&SoundManager::modeSelection);
     miniObj->SetActive(true);
     StartCoroutine(GoToMiniGame());
 }
 
 void ModeSelection::Event_Btn() {
     if (!ready_) return;
-    PlayModeClip(&SoundManager::bottomBtnsinMainMenu);
+    SoundManager::PlayClip(&SoundManager::bottomBtnsinMainMenu);
     EventCard_Panel->SetActive(true);
     EventCard_Panel->GetComponent<CanvasGroup>()->DOFade(1.0f, 0.6f).SetEase(Ease::Linear);
 }
 
 void ModeSelection::BackEvent_Btn() {
     if (!ready_) return;
-    PlayModeClip(&SoundManager::bottomPanelBtns);
+    SoundManager::PlayClip(&SoundManager::bottomPanelBtns);
     auto* group = EventCard_Panel->GetComponent<CanvasGroup>();
     DOTween::Kill(group);
     group->alpha = 0.0f;
@@ -219,8 +210,8 @@ void ModeSelection::BackEvent_Btn() {
 
 void ModeSelection::ChooseWedding(const char* analyticsName, const char* eventType) {
     if (!TakeChoice()) return;
-    PlayModeClip(&SoundManager::modeSelection);
-    PlayModeClip(&SoundManager::playbtn);
+    SoundManager::PlayClip(&SoundManager::modeSelection);
+    SoundManager::PlayClip(&SoundManager::playbtn);
     for (GameObject* card : {NorthCard_Obj.get(), SouthCard_Obj.get()})
         SceneCheck::Find(card, {1})->GetComponent<Button>()->SetEnabled(false);
     miniObj->SetActive(true);
@@ -241,7 +232,7 @@ void ModeSelection::NorthWedding_Btn() {
 }
 
 void ModeSelection::BackBtn() {
-    PlayModeClip(&SoundManager::bottomPanelBtns);
+    SoundManager::PlayClip(&SoundManager::bottomPanelBtns);
     SceneManager::LoadScene("MainMenu");
 }
 
@@ -268,9 +259,9 @@ void ModeSelection::StartOverlay(const char* sceneName) {
 
 Routine ModeSelection::VersusIntro() {
     animi->SetEnabled(true);
-    PlayModeClip(&SoundManager::vsScreensMerge);
+    SoundManager::PlayClip(&SoundManager::vsScreensMerge);
     co_await WaitForSeconds(1.0f);
-    PlayModeClip(&SoundManager::vscharsCollide);
+    SoundManager::PlayClip(&SoundManager::vscharsCollide);
     shineParticles->Play();
     co_await WaitForSeconds(2.5f);
 }

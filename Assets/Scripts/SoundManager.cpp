@@ -76,6 +76,11 @@ void SoundManager::Play(AudioClip* clip) {
     Play(clip, 1.0f);
 }
 
+void SoundManager::PlayClip(AudioClip* SoundManager::*field) {
+    SoundManager* manager = Instance();
+    manager->Play(manager->*field);
+}
+
 void SoundManager::Play(AudioClip* clip, float vol) {
     if (CanPlaySound && source) source->PlayOneShot(clip, vol);
 }

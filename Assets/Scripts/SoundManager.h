@@ -60,6 +60,8 @@ class SoundManager : public Component {
 
     void Play(AudioClip* clip);
     void Play(AudioClip* clip, float vol);
+    // Plays the shared manager's clip `field`: PlayClip(&SoundManager::leftIcons).
+    static void PlayClip(AudioClip* SoundManager::*field);
     // Stops everything on `source` (the argument does not select a clip).
     void Stop(AudioClip* clip);
     void PlayLoop(AudioClip* clip);

@@ -21,6 +21,12 @@ class SceneCheck {
     // The node found by following `path` (child indices) from `node`; null when `node` is null or a
     // child on the way is missing.
     static GameObject* Find(const GameObject* node, std::initializer_list<int> path);
+    // The component C of that node; null when there is no such node or it has none.
+    template <class C>
+    static C* FindComponent(const GameObject* node, std::initializer_list<int> path) {
+        GameObject* found = Find(node, path);
+        return found ? found->GetComponent<C>() : nullptr;
+    }
 
     // `node` (the field `what`) is set and has the children on `path`.
     SceneCheck& Need(const GameObject* node, const std::string& what, std::initializer_list<int> path = {});
