@@ -3,7 +3,7 @@
 //
 // Coverage: a pixel is drawn when its centre lies inside the shape. Rectangles cover the centres c
 // with x0 ≤ c < x1 (and likewise in y); triangles follow a tie rule on shared edges, so two triangles
-// that share an edge never draw a pixel twice. Texture coordinates (u, t) run 0..1 from the left and
+// that share an edge never draw a pixel twice (their rows come from raster's ConvexSpans). Texture coordinates (u, t) run 0..1 from the left and
 // from the top row; a fragment samples the nearest texel (clamped at the texture's edges).
 //
 // Scratch buffers live here and only grow, so repeated draws of one size allocate nothing.
