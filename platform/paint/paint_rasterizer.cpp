@@ -8,7 +8,6 @@
 #include "paint/fixed_point.h"
 #include "paint/material.h"
 #include "paint/render_texture.h"
-#include "raster/convex_spans.h"
 
 namespace {
 // Pixel positions are snapped to 1/256 pixel for triangles; coordinates beyond this are clamped.
@@ -102,6 +101,21 @@ FixedPoint Snap(const PaintVertex& v) {
 
 int64_t Orient(FixedPoint a, FixedPoint b, FixedPoint c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// The pixels of a triangle, from ConvexSpans. A pixel centre on an edge that two triangles share
+// belongs to the one it is a bottom or right edge of; ConvexSpans gives it to the top or left one,
+// which is the same rule for the triangle turned half round about the origin (x, y to -x, -y, pixel i
+// to pixel -1 - i): the spans are of that turned triangle. Its corners go in on the 1/256 grid
+// already, which ConvexSpans' own rounding keeps, and within its reach, so it cuts nothing. The corners
+// are finite; false when the triangle has no area on the grid.
+bool Turned(const PaintVertex* v, ConvexSpans& spans) {
+    ConvexSpans::Point turned[3];
+    for (int k = 0; k < 3; ++k) {
+        const FixedPoint p = Snap(v[k]);
+        turned[k] = {-double(p.x) / double(kSubpixel), -double(p.y) / double(kSubpixel)};
+    }
+    return spans.Set(turned, 3);
 }
 
 // Whether every vertex has the same texture coordinate.
@@ -346,18 +360,17 @@ void PaintRasterizer::DrawTriangles(RenderTexture& target, const Material& mater
     const int width = target.width(), height = target.height();
     // The pixels any triangle may reach, clipped to the target.
     int bx0 = width, by0 = height, bx1 = 0, by1 = 0;
+    triangles_.clear();
     for (size_t i = 0; i + 3 <= vertices.size(); i += 3) {
-        if (!Finite(vertices.subspan(i, 3))) continue;
-        float lx = vertices[i].x, hx = lx, ly = vertices[i].y, hy = ly;
-        for (size_t j = i + 1; j < i + 3; ++j) {
-            lx = std::min(lx, vertices[j].x), hx = std::max(hx, vertices[j].x);
-            ly = std::min(ly, vertices[j].y), hy = std::max(hy, vertices[j].y);
-        }
-        int x0, x1, y0, y1;
-        CoveredRange(lx, hx, width, x0, x1);
-        CoveredRange(ly, hy, height, y0, y1);
+        ConvexSpans spans;
+        if (!Finite(vertices.subspan(i, 3)) || !Turned(&vertices[i], spans)) continue;
+        const int x0 = int(std::clamp<int64_t>(-spans.right(), 0, width));
+        const int x1 = int(std::clamp<int64_t>(-spans.left(), 0, width));
+        const int y0 = int(std::clamp<int64_t>(-spans.bottom(), 0, height));
+        const int y1 = int(std::clamp<int64_t>(-spans.top(), 0, height));
         if (x0 >= x1 || y0 >= y1) continue;
         bx0 = std::min(bx0, x0), bx1 = std::max(bx1, x1), by0 = std::min(by0, y0), by1 = std::max(by1, y1);
+        triangles_.emplace_back(i, spans);
     }
     if (bx0 >= bx1 || by0 >= by1) return;
     // One texture coordinate for the whole draw (a pen's centre): each sampler reads one texel.
@@ -378,33 +391,23 @@ void PaintRasterizer::DrawTriangles(RenderTexture& target, const Material& mater
     UsePreShaded(setup, material, long(widest) * (by1 - by0));
     ShadeConstant(setup, widest);
     uint8_t* pixels = target.BeginWrite({bx0, by0, bx1 - bx0, by1 - by0});
-    for (size_t i = 0; i + 3 <= vertices.size(); i += 3)
-        if (Finite(vertices.subspan(i, 3))) Triangle(setup, &vertices[i], pixels, width, height);
+    for (const auto& [first, spans] : triangles_)
+        Triangle(setup, &vertices[first], spans, pixels, width, height);
     target.EndWrite();
 }
 
-void PaintRasterizer::Triangle(const Setup& setup, const PaintVertex* v, uint8_t* pixels, int width,
-                               int height) {
+void PaintRasterizer::Triangle(const Setup& setup, const PaintVertex* v, const ConvexSpans& spans,
+                               uint8_t* pixels, int width, int height) {
     FixedPoint p[3] = {Snap(v[0]), Snap(v[1]), Snap(v[2])};
     int order[3] = {0, 1, 2};
-    int64_t area = Orient(p[0], p[1], p[2]);
-    if (area == 0) return;
-    if (area < 0) {  // both sides are drawn: turn it round
+    int64_t area = Orient(p[0], p[1], p[2]);  // not 0: ConvexSpans found an area
+    if (area < 0) {                           // both sides are drawn: turn it round
         std::swap(p[1], p[2]);
         std::swap(order[1], order[2]);
         area = -area;
     }
     // Edge k lies opposite vertex k; its function is positive inside.
     const FixedPoint a[3] = {p[1], p[2], p[0]}, b[3] = {p[2], p[0], p[1]};
-    // A pixel centre on an edge that two triangles share belongs to the one it is a bottom or right edge
-    // of. ConvexSpans gives it to the top or left one, which is the same rule for the triangle turned
-    // half round about the origin (x, y to -x, -y, pixel i to pixel -1 - i). Its corners go in on the
-    // 1/256 grid already, which its own rounding keeps, and within its reach, so it cuts nothing.
-    ConvexSpans::Point turned[3];
-    for (int k = 0; k < 3; ++k)
-        turned[k] = {-double(p[k].x) / double(kSubpixel), -double(p[k].y) / double(kSubpixel)};
-    ConvexSpans spans;
-    if (!spans.Set(turned, 3)) return;
     const double inverseArea = 1.0 / double(area);
     const PaintVertex& va = v[order[0]];
     const PaintVertex& vb = v[order[1]];

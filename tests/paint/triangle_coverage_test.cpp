@@ -119,4 +119,24 @@ TEST_F(TriangleCoverageTest, RandomTriangles) {
         if (HasFailure()) return;
     }
 }
+
+// A triangle owns the centres on its bottom and right edges, and a corner rounded to the grid may move
+// onto a centre: the target must count those pixels as written, or a later Clear to its old colour
+// leaves them behind.
+TEST_F(TriangleCoverageTest, ClearRemovesEveryPixelDrawn) {
+    const float justShort = 4.5f - 0.4f / 256;  // rounds onto the centre 4.5
+    const PaintVertex cases[][3] = {
+        {{4.5f, 4.5f}, {0.5f, 4.5f}, {4.5f, 0.5f}},  // its bottom and right edges through centres
+        {{justShort, justShort}, {0.5f, justShort}, {justShort, 0.5f}},
+    };
+    for (const auto& v : cases) {
+        RenderTexture target(kWidth, kHeight);
+        Fill(target, kMarker);
+        PaintRasterizer::Instance().DrawTriangles(target, *solid, {v, 3});
+        ASSERT_NE(At(target, 4, 4), kMarker);
+        Fill(target, kMarker);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) EXPECT_EQ(At(target, x, y), kMarker) << x << "," << y;
+    }
+}
 }  // namespace
