@@ -103,33 +103,19 @@ int64_t Orient(FixedPoint a, FixedPoint b, FixedPoint c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-// Pixels on an edge belong to the triangle on one side only: to the one whose edge runs this way.
-int64_t EdgeBias(FixedPoint a, FixedPoint b) {
-    const int64_t dx = b.x - a.x, dy = b.y - a.y;
-    return dy > 0 || (dy == 0 && dx < 0) ? 0 : -1;
-}
-
-// floor(a / b) for b > 0.
-int64_t FloorDiv(int64_t a, int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-// Narrows the pixels first..last of a row to those where an edge function, w at `first` and growing
-// by `step` a pixel, plus its bias is not negative.
-void ClipSpan(int64_t w, int64_t step, int64_t bias, int& first, int& last) {
-    const int64_t value = w + bias;
-    if (step == 0) {
-        if (value < 0) last = first - 1;
-        return;
+// The pixels of a triangle, from ConvexSpans. A pixel centre on an edge that two triangles share
+// belongs to the one it is a bottom or right edge of; ConvexSpans gives it to the top or left one,
+// which is the same rule for the triangle turned half round about the origin (x, y to -x, -y, pixel i
+// to pixel -1 - i): the spans are of that turned triangle. Its corners go in on the 1/256 grid
+// already, which ConvexSpans' own rounding keeps, and within its reach, so it cuts nothing. The corners
+// are finite; false when the triangle has no area on the grid.
+bool Turned(const PaintVertex* v, ConvexSpans& spans) {
+    ConvexSpans::Point turned[3];
+    for (int k = 0; k < 3; ++k) {
+        const FixedPoint p = Snap(v[k]);
+        turned[k] = {-double(p.x) / double(kSubpixel), -double(p.y) / double(kSubpixel)};
     }
-    const int from = first;
-    if (step > 0) {
-        // value + step × i >= 0  ⇔  i >= ceil(-value / step)
-        if (value < 0) first = int(std::min<int64_t>(last + 1, from - FloorDiv(value, step)));
-    } else {
-        // value − |step| × i >= 0  ⇔  i <= floor(value / |step|)
-        last = value < 0 ? from - 1 : int(std::min<int64_t>(last, from + FloorDiv(value, -step)));
-    }
+    return spans.Set(turned, 3);
 }
 
 // Whether every vertex has the same texture coordinate.
@@ -374,18 +360,17 @@ void PaintRasterizer::DrawTriangles(RenderTexture& target, const Material& mater
     const int width = target.width(), height = target.height();
     // The pixels any triangle may reach, clipped to the target.
     int bx0 = width, by0 = height, bx1 = 0, by1 = 0;
+    triangles_.clear();
     for (size_t i = 0; i + 3 <= vertices.size(); i += 3) {
-        if (!Finite(vertices.subspan(i, 3))) continue;
-        float lx = vertices[i].x, hx = lx, ly = vertices[i].y, hy = ly;
-        for (size_t j = i + 1; j < i + 3; ++j) {
-            lx = std::min(lx, vertices[j].x), hx = std::max(hx, vertices[j].x);
-            ly = std::min(ly, vertices[j].y), hy = std::max(hy, vertices[j].y);
-        }
-        int x0, x1, y0, y1;
-        CoveredRange(lx, hx, width, x0, x1);
-        CoveredRange(ly, hy, height, y0, y1);
+        ConvexSpans spans;
+        if (!Finite(vertices.subspan(i, 3)) || !Turned(&vertices[i], spans)) continue;
+        const int x0 = int(std::clamp<int64_t>(-spans.right(), 0, width));
+        const int x1 = int(std::clamp<int64_t>(-spans.left(), 0, width));
+        const int y0 = int(std::clamp<int64_t>(-spans.bottom(), 0, height));
+        const int y1 = int(std::clamp<int64_t>(-spans.top(), 0, height));
         if (x0 >= x1 || y0 >= y1) continue;
         bx0 = std::min(bx0, x0), bx1 = std::max(bx1, x1), by0 = std::min(by0, y0), by1 = std::max(by1, y1);
+        triangles_.emplace_back(i, spans);
     }
     if (bx0 >= bx1 || by0 >= by1) return;
     // One texture coordinate for the whole draw (a pen's centre): each sampler reads one texel.
@@ -406,35 +391,23 @@ void PaintRasterizer::DrawTriangles(RenderTexture& target, const Material& mater
     UsePreShaded(setup, material, long(widest) * (by1 - by0));
     ShadeConstant(setup, widest);
     uint8_t* pixels = target.BeginWrite({bx0, by0, bx1 - bx0, by1 - by0});
-    for (size_t i = 0; i + 3 <= vertices.size(); i += 3)
-        if (Finite(vertices.subspan(i, 3))) Triangle(setup, &vertices[i], pixels, width, height);
+    for (const auto& [first, spans] : triangles_)
+        Triangle(setup, &vertices[first], spans, pixels, width, height);
     target.EndWrite();
 }
 
-void PaintRasterizer::Triangle(const Setup& setup, const PaintVertex* v, uint8_t* pixels, int width,
-                               int height) {
+void PaintRasterizer::Triangle(const Setup& setup, const PaintVertex* v, const ConvexSpans& spans,
+                               uint8_t* pixels, int width, int height) {
     FixedPoint p[3] = {Snap(v[0]), Snap(v[1]), Snap(v[2])};
     int order[3] = {0, 1, 2};
-    int64_t area = Orient(p[0], p[1], p[2]);
-    if (area == 0) return;
-    if (area < 0) {  // both sides are drawn: turn it round
+    int64_t area = Orient(p[0], p[1], p[2]);  // not 0: ConvexSpans found an area
+    if (area < 0) {                           // both sides are drawn: turn it round
         std::swap(p[1], p[2]);
         std::swap(order[1], order[2]);
         area = -area;
     }
     // Edge k lies opposite vertex k; its function is positive inside.
     const FixedPoint a[3] = {p[1], p[2], p[0]}, b[3] = {p[2], p[0], p[1]};
-    int64_t bias[3], stepX[3];
-    for (int k = 0; k < 3; ++k) {
-        bias[k] = EdgeBias(a[k], b[k]);
-        stepX[k] = -(b[k].y - a[k].y) * kSubpixel;
-    }
-    const int64_t minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
-    const int64_t minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
-    const int x0 = int(std::max<int64_t>(0, minX >> kSubpixelBits));
-    const int x1 = int(std::min<int64_t>(width - 1, maxX >> kSubpixelBits));
-    const int y0 = int(std::max<int64_t>(0, minY >> kSubpixelBits));
-    const int y1 = int(std::min<int64_t>(height - 1, maxY >> kSubpixelBits));
     const double inverseArea = 1.0 / double(area);
     const PaintVertex& va = v[order[0]];
     const PaintVertex& vb = v[order[1]];
@@ -442,30 +415,20 @@ void PaintRasterizer::Triangle(const Setup& setup, const PaintVertex* v, uint8_t
     const size_t stride = size_t(width) * 4;
     const uint8_t* texels[kMaxSamplers] = {};
 
-    for (int y = y0; y <= y1; ++y) {
-        const FixedPoint start{int64_t(x0) * kSubpixel + kSubpixel / 2,
-                               int64_t(y) * kSubpixel + kSubpixel / 2};
-        int64_t w[3];
-        for (int k = 0; k < 3; ++k) w[k] = Orient(a[k], b[k], start);
-        // The inside of a triangle is one run of each row: where all three edge functions allow it.
-        int first = x0, last = x1;
-        for (int k = 0; k < 3 && first <= last; ++k) {
-            const int from = first;
-            ClipSpan(w[k] + stepX[k] * (from - x0), stepX[k], bias[k], first, last);
-        }
-        if (first > last) continue;
-        const int count = last - first + 1;
+    spans.ForEachRow({-width, -height, 0, 0}, [&](int turnedY, int turnedBegin, int turnedEnd) {
+        const int y = -1 - turnedY, first = -turnedEnd, count = turnedEnd - turnedBegin;
+        const int64_t centreY = int64_t(y) * kSubpixel + kSubpixel / 2;
         uint8_t* row = pixels + size_t(y) * stride + size_t(first) * 4;
         if (setup.constantTerms) {
             setup.combine(s_.data(), f_.data(), row, count);
-            continue;
+            return;
         }
         // Texel index per fragment and sampler, from the barycentric weights at each pixel centre.
         for (int k = 0; k < kMaxSamplers; ++k) {
             Sampler& s = samplers_[size_t(k)];
             if (!(setup.used & (1u << k)) || s.constant) continue;
             for (int i = 0; i < count; ++i) {
-                const FixedPoint c{int64_t(first + i) * kSubpixel + kSubpixel / 2, start.y};
+                const FixedPoint c{int64_t(first + i) * kSubpixel + kSubpixel / 2, centreY};
                 const double l0 = double(Orient(a[0], b[0], c)) * inverseArea;
                 const double l1 = double(Orient(a[1], b[1], c)) * inverseArea;
                 const double l2 = 1.0 - l0 - l1;
@@ -480,7 +443,7 @@ void PaintRasterizer::Triangle(const Setup& setup, const PaintVertex* v, uint8_t
             const Sampler& s = samplers_[size_t(setup.cachedSampler)];
             setup.combine(Gather(preShaded_.s.data(), s.columns.data(), count, s_.data()),
                           Gather(preShaded_.f.data(), s.columns.data(), count, f_.data()), row, count);
-            continue;
+            return;
         }
         for (int k = 0; k < kMaxSamplers; ++k) {
             if (!(setup.used & (1u << k))) continue;
@@ -489,7 +452,7 @@ void PaintRasterizer::Triangle(const Setup& setup, const PaintVertex* v, uint8_t
                 s.constant ? s.scratch.data() : Gather(s.texels, s.columns.data(), count, s.scratch.data());
         }
         WriteSpan(setup, texels, row, count);
-    }
+    });
 }
 
 void PaintRasterizer::Clear(RenderTexture& target, Color color) {

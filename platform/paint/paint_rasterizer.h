@@ -3,8 +3,9 @@
 //
 // Coverage: a pixel is drawn when its centre lies inside the shape. Rectangles cover the centres c
 // with x0 ≤ c < x1 (and likewise in y); triangles follow a tie rule on shared edges, so two triangles
-// that share an edge never draw a pixel twice. Texture coordinates (u, t) run 0..1 from the left and
-// from the top row; a fragment samples the nearest texel (clamped at the texture's edges).
+// that share an edge never draw a pixel twice (their rows come from raster's ConvexSpans). Texture
+// coordinates (u, t) run 0..1 from the left and from the top row; a fragment samples the nearest texel
+// (clamped at the texture's edges).
 //
 // Scratch buffers live here and only grow, so repeated draws of one size allocate nothing.
 //
@@ -20,11 +21,13 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/math.h"
 #include "paint/blend_rows.h"
 #include "paint/shader.h"
+#include "raster/convex_spans.h"
 #include "resources/texture.h"
 
 class Material;
@@ -104,9 +107,11 @@ class PaintRasterizer {
     // Only the pixels inside `clip` (when given) are drawn; each as the whole rectangle gives it.
     void RectFill(Setup& setup, RenderTexture& target, const Material& material, float x0, float y0, float x1,
                   float y1, const PixelRect* clip = nullptr);
-    void Triangle(const Setup& setup, const PaintVertex* v, uint8_t* pixels, int width, int height);
+    void Triangle(const Setup& setup, const PaintVertex* v, const ConvexSpans& spans, uint8_t* pixels,
+                  int width, int height);
 
     std::array<Sampler, kMaxSamplers> samplers_;
     std::vector<uint8_t> fragments_, s_, f_;
+    std::vector<std::pair<size_t, ConvexSpans>> triangles_;  // first vertex, pixels (turned, see Turned)
     PreShaded preShaded_;
 };

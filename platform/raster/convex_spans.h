@@ -20,9 +20,11 @@ class ConvexSpans {
     // false when it has no area or a corner is NaN or infinite.
     bool Set(const Point* corners, int count);
 
-    // The first pixel of the polygon's bounds, whatever part of it is drawn.
+    // The polygon's bounds, whatever part of it is drawn: pixels [left, right) × [top, bottom).
     int64_t left() const { return left_; }
     int64_t top() const { return top_; }
+    int64_t right() const { return right_; }
+    int64_t bottom() const { return bottom_; }
 
     // Calls row(y, begin, end) for each row of `cut` the polygon covers, [begin, end) being its pixels.
     template <typename Row>
