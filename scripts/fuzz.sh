@@ -112,6 +112,12 @@ printf 'prefs set-int GemsTotal 150\nprefs set-text PlayerName Meera\nprefs set-
 seed store_open game < "$store/prefs.sqlite3"
 rm -rf "$store"
 
+# Inputs that once found a fault, kept under tests/fuzz/seeds/<target>/ (a store whose GemsTotal key
+# is bytes, not a text: read as the key, it hid the game's next write).
+for file in tests/fuzz/seeds/*/*; do
+  seed "$(basename "$(dirname "$file")")" "$(basename "$file")" < "$file"
+done
+
 n=0
 while read -r png; do
   seed picture $((n++)) < "$png"

@@ -125,10 +125,19 @@ std::optional<Failure> CheckLayout(sqlite3* db, bool& empty) {
 }
 
 // Every row (the integrity check has held each value to a whole number or a text). A number beyond the
-// game's 32 bits is logged and reads as absent; it stays in the file as it is.
+// game's 32 bits is logged and reads as absent; it stays in the file as it is. So does a row whose key
+// is not a text (bytes, a number): the game writes its keys as texts, which are other keys to SQLite,
+// so read as the key's text such a row would hide, on the next start, what the game wrote after it.
 std::optional<Failure> ReadRows(sqlite3* db, const std::string& path, PrefsMap& rows) {
     return Query(db, "SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
+        // The type first: reading the column as a text converts it.
+        const bool textKey = sqlite3_column_type(s, 0) == SQLITE_TEXT;
         const std::string key = ColumnText(s, 0);
+        if (!textKey) {
+            Debug::LogError("PlayerPrefs: a row of " + path + " whose key \"" + key +
+                            "\" is not stored as a text reads as absent");
+            return;
+        }
         if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) {
             rows[key] = ColumnText(s, 1);
             return;

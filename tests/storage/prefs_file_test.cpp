@@ -269,6 +269,28 @@ TEST_F(PrefsFileTest, StoredValuesTheGameCannotHoldReadAsAbsentAndStayInTheFile)
     sqlite3_close(db);
 }
 
+// A key stored as bytes or a number is another key than the game's text: read as the game's key, it
+// would win over the value the game writes next, and that value would be lost at the next start.
+TEST_F(PrefsFileTest, RowsWhoseKeyIsNotATextReadAsAbsentAndDoNotHideWhatTheGameWrites) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    PlayerPrefs::Close();
+    RunSql(File(),
+           "INSERT INTO prefs VALUES (CAST('GemsTotal' AS BLOB), 150), (CAST('Once' AS BLOB), 1), "
+           "('Volume', 1)");
+    Debug::TakeLines();
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    const std::vector<std::string> lines = Debug::TakeLines();
+    EXPECT_FALSE(PlayerPrefs::HasKey("GemsTotal"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("Once"));
+    EXPECT_TRUE(AnyLineHas(lines, "\"GemsTotal\"", "not stored as a text"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Volume"), 1);
+    PlayerPrefs::SetInt("GemsTotal", 42);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("GemsTotal"), 42) << "the game's own write survives the restart";
+    PlayerPrefs::Close();
+}
+
 // A store the player cannot write: the file itself, or the folder SQLite keeps its log in. Run in a
 // child that drops to an ordinary user, for whom the permissions count.
 TEST_F(PrefsFileTest, AStoreThatCannotBeWrittenIsReadAndItsChangesLastTheRun) {
