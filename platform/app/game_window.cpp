@@ -17,11 +17,11 @@
 
 namespace {
 constexpr int kDefaultRefreshRate = 60;
+}  // namespace
 
-double Seconds(uint64_t ticks) {
+double GameWindow::Seconds(uint64_t ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
-}  // namespace
 
 // Both hosts' windows are SDL's (window_driver.h).
 bool WindowAvailable(std::string& whyNot) {

@@ -39,6 +39,8 @@ class GameWindow {
     bool HandleEvents();
     // Text input (the on-screen keyboard on a phone) is on while an input field is focused.
     void FollowFocus();
+    // SDL's performance-counter ticks as seconds.
+    static double Seconds(uint64_t ticks);
     // One refresh of the display the window is on.
     double FrameTime() const;
     // After the window's events: one frame of `dt` seconds, then the picture drawn and shown when it

@@ -12,10 +12,6 @@
 
 namespace {
 constexpr float kMaxFrameTime = 0.1f;
-
-double Seconds(uint64_t ticks) {
-    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
 }  // namespace
 
 int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
@@ -38,7 +34,7 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
         double played = 0;
         while (window->HandleEvents()) {
             const uint64_t now = SDL_GetPerformanceCounter();
-            const float dt = std::min(static_cast<float>(Seconds(now - last)), kMaxFrameTime);
+            const float dt = std::min(static_cast<float>(GameWindow::Seconds(now - last)), kMaxFrameTime);
             last = now;
             const bool drawn = window->PlayFrame(dt);
             played += dt;
@@ -46,7 +42,8 @@ int RunWindow(const WindowRun& run, bool& opened, std::string& error) {
             // Vsync paces drawn frames. Otherwise the rest of the frame time is slept out: after a
             // frame that drew nothing an event wakes the loop at once.
             if (!drawn || !vsync) {
-                const double rest = window->FrameTime() - Seconds(SDL_GetPerformanceCounter() - now);
+                const double rest =
+                    window->FrameTime() - GameWindow::Seconds(SDL_GetPerformanceCounter() - now);
                 const int ms = static_cast<int>(rest * 1000);
                 if (ms > 0 && drawn)
                     SDL_Delay(static_cast<Uint32>(ms));
